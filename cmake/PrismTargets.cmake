@@ -1,0 +1,30 @@
+# Shared warning and sanitizer flags, and helpers that keep each folder's
+# CMakeLists.txt to one or two lines.
+
+add_library(prism_options INTERFACE)
+target_compile_options(prism_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(PRISM_WERROR)
+  target_compile_options(prism_options INTERFACE -Werror)
+endif()
+if(PRISM_SANITIZE)
+  target_compile_options(prism_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(prism_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+
+# prism_library(NAME DEPS...) : a static library of every .cpp in the folder.
+function(prism_library name)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC prism_options ${ARGN})
+endfunction()
+
+# prism_test(NAME SOURCES... DEPS lib...) : a GoogleTest binary registered with ctest.
+function(prism_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE prism_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PRISM_CONTENT_DIR="${PRISM_SOURCE_CONTENT_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRISM_CONTENT_DIR=${PRISM_SOURCE_CONTENT_DIR}")
+endfunction()

@@ -1,0 +1,101 @@
+#include "platform/core/component.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+
+namespace prism {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name; }
+const std::string& Component::tag() const { return owner_->tag; }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!awoken_ || !owner_->activeInHierarchy() || IsDestroying()) return;
+    auto& engine = Engine::Current();
+    if (on && !onEnableCalled_) {
+        onEnableCalled_ = true;
+        engine.Guard(this, "OnEnable", [&] { OnEnable(); });
+    } else if (!on && onEnableCalled_) {
+        onEnableCalled_ = false;
+        engine.Guard(this, "OnDisable", [&] { OnDisable(); });
+    }
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (auto pos = name.rfind("::"); pos != std::string::npos) name = name.substr(pos + 2);
+    return name;
+}
+
+std::string Component::Describe() const {
+    return (owner_ ? owner_->Path() : std::string("?")) + " (" + TypeName() + ")";
+}
+
+void Component::Invoke(const std::string& method, float delay, std::function<void()> action) {
+    Engine::Current().timedCalls_.push_back({Ref<Component>(this), method, delay, 0, false, false, std::move(action)});
+}
+
+void Component::InvokeRepeating(const std::string& method, float delay, float rate, std::function<void()> action) {
+    Engine::Current().timedCalls_.push_back(
+        {Ref<Component>(this), method, delay, rate, true, false, std::move(action)});
+}
+
+void Component::CancelInvoke(const std::string& method) {
+    for (auto& t : Engine::Current().timedCalls_)
+        if (t.owner == this && t.method == method) t.cancelled = true;
+}
+
+void Component::CancelInvoke() {
+    for (auto& t : Engine::Current().timedCalls_)
+        if (t.owner == this) t.cancelled = true;
+}
+
+bool Component::IsInvoking(const std::string& method) const {
+    for (auto& t : Engine::Current().timedCalls_)
+        if (!t.cancelled && t.owner == this && t.method == method) return true;
+    return false;
+}
+
+int Component::StartCoroutine(Routine routine) {
+    auto& engine = Engine::Current();
+    int id = engine.nextRoutineId_++;
+    bool failed = false;
+    engine.Guard(this, "StartCoroutine", [&] {
+        try {
+            routine.Resume();
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    });
+    if (!failed && !routine.Done())
+        engine.routines_.push_back({Ref<Component>(this), id, engine.time.frameCount, false, std::move(routine)});
+    return id;
+}
+
+void Component::StopCoroutine(int id) {
+    for (auto& r : Engine::Current().routines_)
+        if (r.id == id) r.stopped = true;
+}
+
+void Component::StopAllCoroutines() {
+    for (auto& r : Engine::Current().routines_)
+        if (r.owner == this) r.stopped = true;
+}
+
+}  // namespace prism

@@ -1,0 +1,77 @@
+#pragma once
+// Base class of the game's components. The engine calls the lifecycle hooks:
+// Awake when the component first exists on an active object, OnEnable and
+// OnDisable as it becomes active-and-enabled or stops being so, Start before
+// its first FixedUpdate or Update, FixedUpdate every physics step, Update every
+// frame, LateUpdate after all Updates, OnDestroy when it is destroyed (if it
+// was ever awake), and contact, trigger and application-pause notifications.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/object.hpp"
+#include "platform/core/routine.hpp"
+
+namespace prism {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const { return tag() == t; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // The class name, for log messages ("GameController").
+    std::string TypeName() const;
+    // "Root/Child/Object (TypeName)", for log messages.
+    std::string Describe() const;
+
+    // Timed calls by name, on scaled time. Repeating calls run every `rate` seconds.
+    void Invoke(const std::string& method, float delay, std::function<void()> action);
+    void InvokeRepeating(const std::string& method, float delay, float rate, std::function<void()> action);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    // Routines end when the component is destroyed or its object deactivated.
+    int StartCoroutine(Routine routine);
+    void StopCoroutine(int id);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnCollisionEnter(const Collision& collision) {}
+    virtual void OnTriggerEnter(Collider& other) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran more recently than OnDisable
+    int64_t registryIndex_ = -1;
+};
+
+}  // namespace prism

@@ -1,0 +1,218 @@
+#include "platform/core/game_object.hpp"
+
+#include <algorithm>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene.hpp"
+
+namespace prism {
+
+GameObject& GameObject::Create(std::string name) { return Create(std::move(name), nullptr); }
+
+GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    auto& engine = Engine::Current();
+    std::unique_ptr<GameObject> obj(new GameObject(std::move(name)));
+    GameObject& ref = *obj;
+    if (parent) {
+        ref.parent_ = parent;
+        ref.scene_ = parent->scene_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        Scene& scene = engine.TargetScene();
+        ref.scene_ = &scene;
+        scene.roots_.push_back(std::move(obj));
+    }
+    if (engine.Constructing()) engine.pendingWake_.emplace_back(&ref);
+    return ref;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (wasActive == nowActive || Engine::Current().Constructing()) return;
+    if (nowActive)
+        Activate();
+    else
+        Deactivate();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    auto& engine = Engine::Current();
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    engine.Register(&ref);
+    if (engine.Constructing() || !activeInHierarchy()) return;
+    ref.awoken_ = true;
+    engine.Guard(&ref, "Awake", [&] { ref.Awake(); });
+    if (ref.enabled_ && !ref.onEnableCalled_ && !ref.IsDestroying()) {
+        ref.onEnableCalled_ = true;
+        engine.Guard(&ref, "OnEnable", [&] { ref.OnEnable(); });
+    }
+}
+
+void GameObject::Activate() {
+    auto& engine = Engine::Current();
+    // Index loops: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->IsDestroying()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            engine.Guard(c, "Awake", [&] { c->Awake(); });
+        }
+        if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy()) {
+            c->onEnableCalled_ = true;
+            engine.Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->activeSelf_ && activeInHierarchy()) children_[i]->Activate();
+}
+
+void GameObject::Deactivate() {
+    auto& engine = Engine::Current();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->onEnableCalled_) {
+            c->onEnableCalled_ = false;
+            engine.Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]->activeSelf_) children_[i]->Deactivate();
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto take = [this](std::vector<std::unique_ptr<GameObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+        if (it == list.end()) return std::unique_ptr<GameObject>();
+        std::unique_ptr<GameObject> mine = std::move(*it);
+        list.erase(it);
+        return mine;
+    };
+    if (parent_) return take(parent_->children_);
+    if (scene_) return take(scene_->roots_);
+    return nullptr;
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+    scene_ = s;
+    for (auto& ch : children_) ch->SetSceneRecursive(s);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) throw std::invalid_argument("cannot parent an object under itself: " + Path());
+    Vec3 pos = transform_.position();
+    Quat rot = transform_.rotation();
+    Vec3 scale = transform_.lossyScale();
+    bool wasActive = activeInHierarchy();
+    std::unique_ptr<GameObject> self = Detach();
+    if (!self) return;
+    parent_ = newParent;
+    if (newParent) {
+        SetSceneRecursive(newParent->scene_);
+        newParent->children_.push_back(std::move(self));
+    } else {
+        scene_->roots_.push_back(std::move(self));
+    }
+    if (worldPositionStays) {
+        transform_.SetPosition(pos);
+        transform_.SetRotation(rot);
+        Vec3 ps = newParent ? newParent->transform_.lossyScale() : Vec3::one();
+        auto safe = [](float v, float s) { return s != 0 ? v / s : v; };
+        transform_.localScale = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};
+    }
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive && !Engine::Current().Constructing()) {
+        if (nowActive)
+            Activate();
+        else
+            Deactivate();
+    }
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* cur = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (auto& ch : cur->children_)
+            if (ch->name == part && !ch->IsDestroying()) { next = ch.get(); break; }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
+
+TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build) {
+    return std::make_shared<const ObjectTemplate>(ObjectTemplate{std::move(name), std::move(build)});
+}
+
+GameObject& Instantiate(const ObjectTemplate& t, GameObject* parent) {
+    return Instantiate(t, Vec3::zero(), Quat::identity(), parent);
+}
+
+GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
+    auto& engine = Engine::Current();
+    engine.BeginConstruction();
+    GameObject* made = nullptr;
+    try {
+        GameObject& obj = GameObject::Create(t.name, parent);
+        made = &obj;
+        if (t.build) t.build(obj);
+        obj.transform().SetPosition(position);
+        obj.transform().SetRotation(rotation);
+    } catch (...) {
+        engine.EndConstruction();
+        throw;
+    }
+    engine.EndConstruction();
+    return *made;
+}
+
+void Destroy(GameObject& object) {
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    Engine::Current().destroyObjects_.emplace_back(&object);
+}
+
+void Destroy(Component& component) {
+    if (component.destroying_) return;
+    component.destroying_ = true;
+    Engine::Current().destroyComponents_.emplace_back(&component);
+}
+
+void DestroyImmediate(GameObject& object) { Engine::Current().DestroyObjectNow(object); }
+void DestroyImmediate(Component& component) { Engine::Current().DestroyComponentNow(component); }
+
+void DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    auto& engine = Engine::Current();
+    Scene& keep = engine.DontDestroyOnLoadScene();
+    if (root->scene_ == &keep) return;
+    std::unique_ptr<GameObject> self = root->Detach();
+    if (!self) return;
+    root->SetSceneRecursive(&keep);
+    keep.roots_.push_back(std::move(self));
+}
+
+}  // namespace prism

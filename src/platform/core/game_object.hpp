@@ -1,0 +1,138 @@
+#pragma once
+// A named object in a scene: tag, active flag, parent and children, a
+// Transform and components. Objects own their children and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/transform.hpp"
+
+namespace prism {
+
+class Scene;
+struct ObjectTemplate;
+void DontDestroyOnLoad(GameObject&);
+
+class GameObject : public Object {
+public:
+    // A new object at the top level of the scene being built, or of the
+    // active scene. Its components wake as they are added.
+    static GameObject& Create(std::string name = "GameObject");
+    // A new object under `parent` (top level when null).
+    static GameObject& Create(std::string name, GameObject* parent);
+
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    // Moves this object under `newParent` (top level of its scene when null).
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // A direct child by name, or a descendant by path ("Main/Head/Cap"); null if absent.
+    GameObject* Find(std::string_view path) const;
+    // "Root/Child/This".
+    std::string Path() const;
+    Scene* scene() const { return scene_; }
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        GetComponents(out);
+        for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (!includeInactive && !o->activeInHierarchy()) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class SceneManager;
+    friend void DontDestroyOnLoad(GameObject&);
+    explicit GameObject(std::string n) : name(std::move(n)), transform_(*this) {}
+    void Attach(std::unique_ptr<Component> c);
+    // Lifecycle propagation when the object's active-in-hierarchy changes.
+    void Activate();
+    void Deactivate();
+    std::unique_ptr<GameObject> Detach();
+    void SetSceneRecursive(Scene* s);
+
+    Transform transform_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Object templates: a name and a builder that fills a fresh object with its
+// components and children. Instantiate runs the builder with waking held back,
+// so components see the whole object (children included) when they wake.
+struct ObjectTemplate {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+using TemplateRef = std::shared_ptr<const ObjectTemplate>;
+TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build);
+
+GameObject& Instantiate(const ObjectTemplate& t, GameObject* parent = nullptr);
+GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+
+// Destroy at the end of the frame (objects with their children; components alone).
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+void DestroyImmediate(GameObject& object);
+void DestroyImmediate(Component& component);
+// Keeps a top-level object (and its children) across scene loads.
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace prism

@@ -1,0 +1,20 @@
+#pragma once
+// The game's one source of randomness. Seedable, and the same sequence on
+// every platform for the same seed (no standard-library distributions).
+#include <cstdint>
+
+namespace prism {
+
+class Random {
+public:
+    static void InitState(uint64_t seed);
+    // Uniform in [0, 1].
+    static float value();
+    // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // Float in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    static uint32_t NextUInt();
+};
+
+}  // namespace prism
