@@ -1,0 +1,112 @@
+#include "platform/json/json_value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/log.hpp"
+
+namespace prism::json_value {
+namespace {
+// Doubles from here on round to float infinity; just below they round to the
+// largest float (whose shortest text, 3.4028235e+38, lies above it).
+constexpr double FLOAT_OVERFLOW = 0x1.ffffffp127;
+
+OrderedJson NonFinite(double value, const JsonPath& path) {
+    Log::Error("JsonRecord: " + path.ToString() + " is " + std::to_string(value) +
+               ", which JSON cannot hold; written as null");
+    return nullptr;
+}
+
+template <class Int>
+bool IntegerFromJson(const OrderedJson& json, Int& out, const JsonPath& path, std::string& error) {
+    if (!json.is_number_integer()) {
+        error = Mismatch(path, "an integer", json);
+        return false;
+    }
+    bool fits = json.is_number_unsigned()
+                    ? json.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<Int>::max())
+                    : json.get<std::int64_t>() >= std::numeric_limits<Int>::min() &&
+                          json.get<std::int64_t>() <= std::numeric_limits<Int>::max();
+    if (!fits) {
+        error = path.ToString() + ": " + json.dump() + " is out of range";
+        return false;
+    }
+    out = json.is_number_unsigned() ? Int(json.get<std::uint64_t>()) : Int(json.get<std::int64_t>());
+    return true;
+}
+}  // namespace
+
+OrderedJson ToJson(bool value, const JsonPath&) { return value; }
+OrderedJson ToJson(int value, const JsonPath&) { return value; }
+OrderedJson ToJson(std::int64_t value, const JsonPath&) { return value; }
+OrderedJson ToJson(const std::string& value, const JsonPath&) { return value; }
+
+OrderedJson ToJson(float value, const JsonPath& path) {
+    if (!std::isfinite(value)) return NonFinite(value, path);
+    // The shortest text that reads back as this float ("0.1", not the
+    // double 0.10000000149011612), kept only if it really reads back exactly.
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    if (float(shortest) == value && std::signbit(shortest) == std::signbit(value)) return shortest;
+    return double(value);
+}
+
+OrderedJson ToJson(double value, const JsonPath& path) {
+    if (!std::isfinite(value)) return NonFinite(value, path);
+    return value;
+}
+
+bool FromJson(const OrderedJson& json, bool& out, const JsonPath& path, std::string& error) {
+    if (!json.is_boolean()) {
+        error = Mismatch(path, "true or false", json);
+        return false;
+    }
+    out = json.get<bool>();
+    return true;
+}
+
+bool FromJson(const OrderedJson& json, int& out, const JsonPath& path, std::string& error) {
+    return IntegerFromJson(json, out, path, error);
+}
+
+bool FromJson(const OrderedJson& json, std::int64_t& out, const JsonPath& path, std::string& error) {
+    return IntegerFromJson(json, out, path, error);
+}
+
+bool FromJson(const OrderedJson& json, float& out, const JsonPath& path, std::string& error) {
+    double wide = 0;
+    if (!FromJson(json, wide, path, error)) return false;
+    if (std::abs(wide) >= FLOAT_OVERFLOW) {
+        error = path.ToString() + ": " + json.dump() + " is out of range";
+        return false;
+    }
+    out = float(wide);
+    return true;
+}
+
+bool FromJson(const OrderedJson& json, double& out, const JsonPath& path, std::string& error) {
+    if (!json.is_number()) {
+        error = Mismatch(path, "a number", json);
+        return false;
+    }
+    out = json.get<double>();
+    return true;
+}
+
+bool FromJson(const OrderedJson& json, std::string& out, const JsonPath& path, std::string& error) {
+    if (!json.is_string()) {
+        error = Mismatch(path, "a string", json);
+        return false;
+    }
+    out = json.get<std::string>();
+    return true;
+}
+
+std::string Mismatch(const JsonPath& path, const char* expected, const OrderedJson& json) {
+    return path.ToString() + ": expected " + expected + ", got " + json.type_name();
+}
+
+}  // namespace prism::json_value
