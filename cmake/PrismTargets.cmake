@@ -6,6 +6,11 @@ target_compile_options(prism_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unu
 if(PRISM_WERROR)
   target_compile_options(prism_options INTERFACE -Werror)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false positives from inlined std::string code at -O2/-O3
+  # (GCC bugs 105329, 105651); they say nothing about our code.
+  target_compile_options(prism_options INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 if(PRISM_SANITIZE)
   target_compile_options(prism_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
