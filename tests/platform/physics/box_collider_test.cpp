@@ -1,0 +1,88 @@
+// World bounds of a box collider under its object's transform.
+#include <gtest/gtest.h>
+
+#include "physics_scene.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace prism {
+namespace {
+
+struct BoundsCase {
+    const char* name;
+    Vec3 center;
+    Vec3 size;
+    Vec3 position;
+    Vec3 scale;
+    Vec3 euler;
+    Vec3 parentScale;
+    Vec3 min;
+    Vec3 max;
+};
+
+class BoxBounds : public testing::TestWithParam<BoundsCase> {};
+
+TEST_P(BoxBounds, EncloseTheTransformedBox) {
+    const BoundsCase& c = GetParam();
+    Engine engine;
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().localScale = c.parentScale;
+    GameObject& o = GameObject::Create("Box", &parent);
+    o.transform().localPosition = c.position;
+    o.transform().localScale = c.scale;
+    o.transform().SetLocalEulerAngles(c.euler);
+    Bounds b = test::AddBox(o, c.center, c.size).bounds();
+    for (auto [got, want] : {std::pair{b.min, c.min}, std::pair{b.max, c.max}}) {
+        EXPECT_NEAR(got.x, want.x, 1e-4f);
+        EXPECT_NEAR(got.y, want.y, 1e-4f);
+        EXPECT_NEAR(got.z, want.z, 1e-4f);
+    }
+}
+
+const Vec3 ONE = Vec3::one();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxBounds,
+    testing::Values(
+        BoundsCase{"Unit", {}, ONE, {}, ONE, {}, ONE, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
+        BoundsCase{"CenterAndSize", {0, 1, 0}, {2, 0.5f, 4}, {10, 0, 0}, ONE, {}, ONE, {9, 0.75f, -2}, {11, 1.25f, 2}},
+        BoundsCase{"ScaledCenter", {0, 1, 0}, ONE, {}, {2, 3, 4}, {}, ONE, {-1, 1.5f, -2}, {1, 4.5f, 2}},
+        BoundsCase{"NegativeScale", {}, ONE, {}, {-2, 1, 1}, {}, ONE, {-1, -0.5f, -0.5f}, {1, 0.5f, 0.5f}},
+        BoundsCase{"ParentScale", {}, ONE, {1, 0, 0}, ONE, {}, {2, 2, 2}, {1, -1, -1}, {3, 1, 1}},
+        BoundsCase{"QuarterTurnSwapsAxes", {}, {4, 1, 2}, {}, ONE, {0, 90, 0}, ONE, {-1, -0.5f, -2}, {1, 0.5f, 2}},
+        // 45 degrees: the enclosing box of a unit square is sqrt(2) wide.
+        BoundsCase{"EighthTurnEncloses", {}, ONE, {}, ONE, {0, 45, 0}, ONE, {-0.70711f, -0.5f, -0.70711f},
+                   {0.70711f, 0.5f, 0.70711f}}),
+    [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
+
+TEST(ColliderRegistry, TakesPartWhileEnabledOnAnActiveObject) {
+    Engine engine;
+    GameObject& o = GameObject::Create("Box");
+    BoxCollider& box = test::AddBox(o, {}, ONE);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    EXPECT_EQ(world.colliderCount(), 1u);
+    box.SetEnabled(false);
+    EXPECT_EQ(world.colliderCount(), 0u);
+    box.SetEnabled(true);
+    o.SetActive(false);
+    EXPECT_EQ(world.colliderCount(), 0u);
+    o.SetActive(true);
+    EXPECT_EQ(world.colliderCount(), 1u);
+    DestroyImmediate(o);
+    EXPECT_EQ(world.colliderCount(), 0u);
+}
+
+TEST(ColliderRegistry, AttachedRigidbodyIsTheNearestEnabledBodyAbove) {
+    Engine engine;
+    Rigidbody& body = test::MakeBody("Body", {}, nullptr);
+    GameObject& child = GameObject::Create("Child", &body.gameObject());
+    BoxCollider& childBox = test::AddBox(child, {}, ONE);
+    GameObject& loose = GameObject::Create("Loose");
+    BoxCollider& looseBox = test::AddBox(loose, {}, ONE);
+    EXPECT_EQ(childBox.attachedRigidbody(), &body);
+    EXPECT_EQ(looseBox.attachedRigidbody(), nullptr);
+    body.SetEnabled(false);
+    EXPECT_EQ(childBox.attachedRigidbody(), nullptr);
+}
+
+}  // namespace
+}  // namespace prism
