@@ -104,7 +104,8 @@ void Engine::Frame(float dt) {
     float clamped = std::min(dt, Time::MAXIMUM_DELTA_TIME);
     t.deltaTime = clamped * t.timeScale;
 
-    for (auto& s : systems_) s->PollInput();
+    // Index loops over systems: a system's work (a tween's callback, say) may add a system.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PollInput();
     RunStarts();
 
     t.fixedAccumulator += double(clamped) * t.timeScale;
@@ -118,7 +119,7 @@ void Engine::Frame(float dt) {
             if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
                 Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-        for (auto& s : systems_) s->FixedStep(Time::FIXED_DELTA_TIME);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::FIXED_DELTA_TIME);
         t.inFixedStep = false;
         t.fixedAccumulator -= Time::FIXED_DELTA_TIME;
         ++t.fixedStepCount;
@@ -137,7 +138,7 @@ void Engine::Frame(float dt) {
     }
     RunTimedCalls();
     RunRoutines();
-    for (auto& s : systems_) s->AfterUpdate();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
     {
         const std::size_t count = registry_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -146,12 +147,12 @@ void Engine::Frame(float dt) {
                 Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
         }
     }
-    for (auto& s : systems_) s->Render();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 
     ProcessDestroyQueue();
     ProcessSceneLoads();
     Compact();
-    for (auto& s : systems_) s->EndFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
 
     t.time += t.deltaTime;
     t.unscaledTime += dt;
@@ -338,7 +339,8 @@ void Engine::ProcessSceneLoads() {
         auto op = asyncLoads_[i];
         if (op->framesLeft_ > 0) {
             --op->framesLeft_;
-            op->progress_ = 0.9f * float(op->totalFrames_ - op->framesLeft_) / float(op->totalFrames_);
+            // Exactly 0.9 once loaded: callers compare against it.
+            op->progress_ = 0.9f * (float(op->totalFrames_ - op->framesLeft_) / float(op->totalFrames_));
             continue;
         }
         if (!op->allowSceneActivation) continue;

@@ -40,8 +40,9 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
         engine.Frame(0.02f);
         progress.push_back(op->progress());
     }
-    EXPECT_FLOAT_EQ(progress[2], 0.9f);
-    EXPECT_FLOAT_EQ(progress[5], 0.9f);
+    // Exactly 0.9, not a rounding step below it: callers test "below 0.9".
+    EXPECT_EQ(progress[2], 0.9f);
+    EXPECT_EQ(progress[5], 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::GetSceneByName("Main"), nullptr);
     op->allowSceneActivation = true;
