@@ -1,0 +1,40 @@
+#include "platform/net/net.hpp"
+
+#include <utility>
+
+#include "platform/core/engine.hpp"
+#include "platform/net/scripted_net_client.hpp"
+
+namespace prism {
+namespace {
+std::shared_ptr<NetClient>& Slot() {
+    static std::shared_ptr<NetClient> current = std::make_shared<ScriptedNetClient>();
+    return current;
+}
+
+// Delivers completions at the start of every frame, with the input.
+class NetPollSystem : public EngineSystem {
+public:
+    void PollInput() override { Net::Current().Poll(); }
+};
+
+void EnsurePolled() { Engine::Current().GetOrAddSystem<NetPollSystem>(); }
+}  // namespace
+
+NetClient& Net::Current() { return *Slot(); }
+
+void Net::SetCurrent(std::shared_ptr<NetClient> client) {
+    Slot() = client ? std::move(client) : std::make_shared<ScriptedNetClient>();
+}
+
+void Net::Get(const std::string& url, NetClient::HttpCallback done) {
+    EnsurePolled();
+    Current().Get(url, std::move(done));
+}
+
+void Net::Ping(const std::string& address, NetClient::PingCallback done) {
+    EnsurePolled();
+    Current().Ping(address, std::move(done));
+}
+
+}  // namespace prism

@@ -1,0 +1,37 @@
+#pragma once
+// Asynchronous web requests and pings. A client starts a request at once and
+// hands its result to the callback later, on the main thread, when the frame
+// loop polls it; a callback never runs inside the call that started it.
+#include <functional>
+#include <string>
+
+namespace prism {
+
+struct HttpResponse {
+    bool ok = false;  // a response arrived with a 2xx status
+    int status = 0;   // 0 when no response arrived at all
+    std::string body;
+    std::string error;  // why the request failed; empty when ok
+};
+
+struct PingResult {
+    bool ok = false;
+    float milliseconds = 0;
+    std::string error;
+};
+
+class NetClient {
+public:
+    using HttpCallback = std::function<void(const HttpResponse&)>;
+    using PingCallback = std::function<void(const PingResult&)>;
+
+    virtual ~NetClient() = default;
+    // An empty callback ignores the result.
+    virtual void Get(const std::string& url, HttpCallback done) = 0;
+    virtual void Ping(const std::string& address, PingCallback done) = 0;
+    // Hands every finished request to its callback. An exception escaping a
+    // callback is logged and does not stop the other callbacks.
+    virtual void Poll() = 0;
+};
+
+}  // namespace prism
