@@ -1,0 +1,58 @@
+#include "platform/ui/graphic_draw_list.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_mask.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace prism {
+
+void GraphicDrawList::Rebuild() {
+    items_.clear();
+    Canvas::GetRootCanvasesInOrder(canvases_);
+    for (Canvas* c : canvases_) {
+        c->DriveTransform();
+        Walk(c->gameObject(), *c, Rect{}, false);
+    }
+}
+
+void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped) {
+    // Destroyed at the end of this frame: already gone for pointers and drawing.
+    if (object.IsDestroying()) return;
+    auto* rt = object.GetComponent<RectTransform>();
+    Rect screen;
+    if (rt) {
+        rt->Sync();
+        screen = rt->LaidOutScreenRect();
+    }
+    graphics_.clear();
+    object.GetComponents(graphics_);
+    for (Graphic* g : graphics_) {
+        if (!g->enabled() || !rt) continue;
+        GraphicDrawItem item;
+        item.graphic = g;
+        item.image = dynamic_cast<const Image*>(g);
+        item.text = dynamic_cast<const Text*>(g);
+        item.canvas = &canvas;
+        item.screenRect = screen;
+        item.clipRect = clip;
+        item.clipped = clipped;
+        item.color = g->color;
+        item.scale = object.transform().lossyScale().y;
+        item.order = int(items_.size());
+        items_.push_back(item);
+    }
+    Rect childClip = clip;
+    bool childClipped = clipped;
+    if (rt && object.GetComponent<RectMask>()) {
+        childClip = clipped ? Rect::Intersect(clip, screen) : screen;
+        childClipped = true;
+    }
+    for (auto& child : object.children())
+        if (child->activeSelf()) Walk(*child, canvas, childClip, childClipped);
+}
+
+}  // namespace prism
