@@ -1,0 +1,91 @@
+#include "platform/render/gl/sdl_window_context.hpp"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/core/log.hpp"
+
+namespace prism {
+
+SdlWindowContext::SdlWindowContext(const std::string& title, int width, int height, GlApi api) {
+    if (width <= 0 || height <= 0)
+        throw GlContextError("window size " + std::to_string(width) + "x" + std::to_string(height) +
+                             " is not positive");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GlContextError(std::string("SDL video could not start: ") + SDL_GetError());
+    videoStarted_ = true;
+    std::vector<GlApi> attempts;
+    if (api != GlApi::Es) attempts.push_back(GlApi::DesktopCore);
+    if (api != GlApi::DesktopCore) attempts.push_back(GlApi::Es);
+    std::string failures;
+    for (GlApi attempt : attempts) {
+        const bool es = attempt == GlApi::Es;
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        // The renderer draws into its own framebuffer and copies it here.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            failures += std::string(" window: ") + SDL_GetError() + ";";
+            continue;
+        }
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            failures += std::string(es ? " OpenGL ES 3.0: " : " OpenGL 3.3 core: ") + SDL_GetError() + ";";
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            continue;
+        }
+        es_ = es;
+        break;
+    }
+    if (!context_) {
+        Release();
+        throw GlContextError("no windowed GL context:" + failures);
+    }
+    if (SDL_GL_SetSwapInterval(1) != 0)
+        Log::Info(std::string("vsync is not available, frames are not paced by the display: ") + SDL_GetError());
+}
+
+SdlWindowContext::~SdlWindowContext() { Release(); }
+
+void SdlWindowContext::Release() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    context_ = nullptr;
+    window_ = nullptr;
+    videoStarted_ = false;
+}
+
+void SdlWindowContext::MakeCurrent() {
+    if (SDL_GL_GetCurrentContext() == context_) return;
+    if (SDL_GL_MakeCurrent(window_, context_) != 0)
+        throw GlContextError(std::string("SDL: making the window's context current failed: ") + SDL_GetError());
+}
+
+int SdlWindowContext::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int SdlWindowContext::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void SdlWindowContext::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+void SdlWindowContext::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace prism
