@@ -1,0 +1,134 @@
+#include "player/input_controller.hpp"
+
+#include <string>
+
+#include "app/game_constants.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/screen.hpp"
+#include "platform/input/swipe_recognizer.hpp"
+#include "platform/input/tap_recognizer.hpp"
+#include "player/game_controller_extension.hpp"
+#include "player/player_controller.hpp"
+#include "player/player_setting.hpp"
+
+namespace prism {
+namespace {
+
+// The recogniser this object carries for the chosen control type, enabled.
+template <class Recognizer>
+Recognizer& EnableRecognizer(GameObject& owner, const char* what) {
+    auto* recognizer = owner.GetComponent<Recognizer>();
+    if (!recognizer) throw NullReferenceError(std::string("InputController needs a ") + what + " on its object");
+    recognizer->SetEnabled(true);
+    return *recognizer;
+}
+
+}  // namespace
+
+InputController::InputData InputController::GetLastInputData() {
+    InputData data{swipe, click};
+    ClearRequests();
+    return data;
+}
+
+void InputController::ClearRequests() {
+    swipe = 0;
+    click = 0;
+}
+
+void InputController::OnSwipe(const SwipeGesture& gesture) {
+    switch (gesture.direction) {
+        case SwipeDirection::Left: swipe = -1; break;
+        case SwipeDirection::Right: swipe = 1; break;
+        case SwipeDirection::Up:
+        case SwipeDirection::Down: click = 1; break;
+        default: break;  // diagonals mean nothing
+    }
+}
+
+void InputController::OnTap(const TapGesture& gesture) {
+    if (gesture.position.y > float(Screen::height()) * tapOfClickArea) {
+        click = 1;
+        return;
+    }
+    swipe = gesture.position.x > float(Screen::width()) * 0.5f ? 1 : -1;
+}
+
+void InputController::OnPlayerReady(GameController& sender, PlayerBase* player) {
+    // Whatever was asked while the player was falling onto the road is dropped.
+    ClearRequests();
+}
+
+void InputController::OnGameStateChanged(GameController& sender, GameController::GameState oldState,
+                                         GameController::GameState currentState) {
+    if (currentState == GameController::GameState::Over) GameOver();
+}
+
+void InputController::GameOver() {
+    ClearRequests();
+    gameObject().SetActive(false);
+}
+
+void InputController::Start() {
+    GameController* gc = GameController::Instance();
+    if (!gc) throw NullReferenceError("InputController needs the scene's GameController");
+    gc->onPlayerReady.Add(this, &InputController::OnPlayerReady);
+    gc->onGameStateChanged.Add(this, &InputController::OnGameStateChanged);
+    gameController = gc;
+    ClearRequests();
+    switch (PlayerSetting::PlayerControllerType()) {
+        case GameConstants::GAME_CONTROLLER_TYPE_SCREEN_SWIPE: {
+            auto& recognizer = EnableRecognizer<SwipeRecognizer>(gameObject(), "SwipeRecognizer");
+            recognizer.onSwipe.Add(this, &InputController::OnSwipe);
+            swipeRecognizer = &recognizer;
+            break;
+        }
+        case GameConstants::GAME_CONTROLLER_TYPE_SCREEN_TAP_AREA: {
+            auto& recognizer = EnableRecognizer<TapRecognizer>(gameObject(), "TapRecognizer");
+            recognizer.onTap.Add(this, &InputController::OnTap);
+            tapRecognizer = &recognizer;
+            break;
+        }
+        default: break;  // keyboard only
+    }
+}
+
+void InputController::Update() { DetectStandaloneInput(); }
+
+void InputController::DetectStandaloneInput() {
+    standaloneInputTimer += Time::deltaTime();
+    if (standaloneInputTimer < timeBetweenActions) return;
+    // Checked in this order, each overwriting both requests: D wins over A, A over Space.
+    if (Input::GetKeyDown(KeyCode::Space)) {
+        swipe = 0;
+        click = 1;
+    }
+    if (Input::GetKeyDown(KeyCode::A)) {
+        swipe = -1;
+        click = 0;
+    }
+    if (Input::GetKeyDown(KeyCode::D)) {
+        swipe = 1;
+        click = 0;
+    }
+    if (swipe != 0 || click != 0) standaloneInputTimer = 0;
+}
+
+void InputController::FixedUpdate() {
+    PlayerController* player = GameControllerExtension::GetPlayerController(GameController::Instance());
+    if (!player) throw NullReferenceError("InputController: the game controller has no player");
+    player->SetInputData(GetLastInputData());
+}
+
+void InputController::OnDestroy() {
+    if (auto* gc = gameController.Get()) {
+        gc->onPlayerReady.Remove(this, &InputController::OnPlayerReady);
+        gc->onGameStateChanged.Remove(this, &InputController::OnGameStateChanged);
+    }
+    if (auto* recognizer = swipeRecognizer.Get()) recognizer->onSwipe.Remove(this, &InputController::OnSwipe);
+    if (auto* recognizer = tapRecognizer.Get()) recognizer->onTap.Remove(this, &InputController::OnTap);
+}
+
+}  // namespace prism

@@ -1,0 +1,212 @@
+#include "scenes/main_game_scene.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/main_game_controller.hpp"
+#include "app/skybox_rotator.hpp"
+#include "platform/input/swipe_recognizer.hpp"
+#include "platform/input/tap_recognizer.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/primitive_meshes.hpp"
+#include "platform/render/render_settings.hpp"
+#include "platform/render/sky_material.hpp"
+#include "player/camera_follow.hpp"
+#include "player/input_controller.hpp"
+#include "player/player_controller.hpp"
+#include "scenes/scene_config.hpp"
+#include "scenes/templates/player_template.hpp"
+
+namespace prism {
+namespace {
+
+struct GroundConfig {
+    float width = 7;
+    float length = 1000;
+    float thickness = 0.5f;
+    template <class V>
+    void Members(V& v) {
+        v("width", width);
+        v("length", length);
+        v("thickness", thickness);
+    }
+};
+
+struct BlockConfig {
+    float z = 200;
+    std::vector<float> size{7, 2, 1};
+    template <class V>
+    void Members(V& v) {
+        v("z", z);
+        v("size", size);
+    }
+};
+
+struct CameraConfig {
+    std::vector<float> position{0, 5, -8};
+    float pitch = 18;
+    template <class V>
+    void Members(V& v) {
+        v("position", position);
+        v("pitch", pitch);
+    }
+};
+
+struct SkyConfig {
+    float rotationPerSecond = 1;
+    std::vector<float> top{0.22f, 0.42f, 0.78f};
+    std::vector<float> horizon{0.78f, 0.86f, 0.95f};
+    std::vector<float> bottom{0.35f, 0.38f, 0.45f};
+    template <class V>
+    void Members(V& v) {
+        v("rotationPerSecond", rotationPerSecond);
+        v("top", top);
+        v("horizon", horizon);
+        v("bottom", bottom);
+    }
+};
+
+struct InputConfig {
+    float timeBetweenActions = 0.1f;
+    float tapOfClickArea = 0.5f;
+    template <class V>
+    void Members(V& v) {
+        v("timeBetweenActions", timeBetweenActions);
+        v("tapOfClickArea", tapOfClickArea);
+    }
+};
+
+struct SwipeConfig {
+    SwipeRecognizer::Settings settings;
+    template <class V>
+    void Members(V& v) {
+        v("minDistance", settings.minDistance);
+        v("maxDuration", settings.maxDuration);
+    }
+};
+
+struct TapConfig {
+    TapRecognizer::Settings settings;
+    template <class V>
+    void Members(V& v) {
+        v("maxMovement", settings.maxMovement);
+        v("maxDuration", settings.maxDuration);
+    }
+};
+
+struct MainGameSceneConfig {
+    std::vector<float> playerStart{0, 1.5f, 0};
+    float laneWidth = 2;
+    GroundConfig ground;
+    BlockConfig block;
+    CameraConfig camera;
+    std::vector<float> gravity{0, -9.8f, 0};
+    SkyConfig sky;
+    InputConfig input;
+    SwipeConfig swipe;
+    TapConfig tap;
+    template <class V>
+    void Members(V& v) {
+        v("playerStart", playerStart);
+        v("laneWidth", laneWidth);
+        v("ground", ground);
+        v("block", block);
+        v("camera", camera);
+        v("gravity", gravity);
+        v("sky", sky);
+        v("input", input);
+        v("swipe", swipe);
+        v("tap", tap);
+    }
+};
+
+// Vectors and colours are three numbers in the file; any other count is a fault of the file.
+const std::vector<float>& Triple(const std::vector<float>& values, const char* member) {
+    if (values.size() != 3)
+        throw std::runtime_error(std::string("scene config ") + MAIN_GAME_SCENE_CONFIG + ": " + member +
+                                 " needs 3 numbers, has " + std::to_string(values.size()));
+    return values;
+}
+Vec3 ToVec3(const std::vector<float>& values, const char* member) {
+    const auto& v = Triple(values, member);
+    return {v[0], v[1], v[2]};
+}
+Color ToColor(const std::vector<float>& values, const char* member) {
+    const auto& v = Triple(values, member);
+    return {v[0], v[1], v[2]};
+}
+
+// A visible static box, tagged for the player's contacts.
+GameObject& CreateBox(const char* name, const char* tag, Vec3 centre, Vec3 size, Color color) {
+    GameObject& box = GameObject::Create(name);
+    box.tag = tag;
+    box.transform().localPosition = centre;
+    box.transform().localScale = size;
+    box.AddComponent<MeshFilter>(PrimitiveMeshes::Cube());
+    box.AddComponent<MeshRenderer>(std::make_shared<Material>(name, color));
+    box.AddComponent<BoxCollider>();
+    return box;
+}
+
+const Color GROUND_COLOR{0.55f, 0.57f, 0.62f};
+const Color BLOCK_COLOR{0.25f, 0.25f, 0.30f};
+// The ground starts this far behind the player's start.
+constexpr float GROUND_BACK = 10;
+
+}  // namespace
+
+void BuildMainGameScene(Scene&) {
+    const auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
+    const Vec3 start = ToVec3(config.playerStart, "playerStart");
+
+    PlayerTemplateSettings playerSettings;
+    playerSettings.laneWidth = config.laneWidth;
+    GameObject& playerObject = Instantiate(*PlayerTemplate(playerSettings), start, Quat::identity());
+
+    const auto& ground = config.ground;
+    CreateBox("Ground", "Ground", {0, -ground.thickness / 2, start.z - GROUND_BACK + ground.length / 2},
+              {ground.width, ground.thickness, ground.length}, GROUND_COLOR);
+    const Vec3 blockSize = ToVec3(config.block.size, "block.size");
+    CreateBox("Block", "Block", {0, blockSize.y / 2, config.block.z}, blockSize, BLOCK_COLOR);
+
+    GameObject& input = GameObject::Create("InputController");
+    auto& swipe = input.AddComponent<SwipeRecognizer>();
+    swipe.settings = config.swipe.settings;
+    swipe.SetEnabled(false);
+    auto& tap = input.AddComponent<TapRecognizer>();
+    tap.settings = config.tap.settings;
+    tap.SetEnabled(false);
+    auto& inputController = input.AddComponent<InputController>();
+    inputController.timeBetweenActions = config.input.timeBetweenActions;
+    inputController.tapOfClickArea = config.input.tapOfClickArea;
+
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.tag = Camera::MAIN_CAMERA_TAG;
+    camera.transform().localPosition = ToVec3(config.camera.position, "camera.position");
+    camera.transform().localRotation = Quat::Euler(config.camera.pitch, 0, 0);
+    camera.AddComponent<Camera>();
+    auto& follow = camera.AddComponent<CameraFollow>();
+
+    GameObject& light = GameObject::Create("Directional Light");
+    light.transform().localRotation = Quat::Euler(50, -30, 0);
+    light.AddComponent<Light>();
+
+    GameObject& sky = GameObject::Create("Sky");
+    sky.AddComponent<RenderSettings>().skybox =
+        SkyMaterial::Create(ToColor(config.sky.top, "sky.top"), ToColor(config.sky.horizon, "sky.horizon"),
+                            ToColor(config.sky.bottom, "sky.bottom"));
+
+    GameObject& controllerObject = GameObject::Create("MainGameController");
+    auto& controller = controllerObject.AddComponent<MainGameController>();
+    controller.player = playerObject.GetComponent<PlayerController>();
+    controller.cameras = {&follow};
+    controller.gravity = ToVec3(config.gravity, "gravity");
+    controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
+}
+
+}  // namespace prism
