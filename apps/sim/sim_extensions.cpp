@@ -1,0 +1,13 @@
+#include "sim_extensions.hpp"
+
+#include "app_sim_extension.hpp"
+#include "player_sim_extension.hpp"
+
+namespace prism {
+
+void RegisterSimExtensions(SimExtensions& extensions) {
+    RegisterAppSimExtension(extensions);
+    RegisterPlayerSimExtension(extensions);
+}
+
+}  // namespace prism

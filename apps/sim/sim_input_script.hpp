@@ -1,0 +1,40 @@
+#pragma once
+// The sim's input script: one timed action a line, "T ACTION", T the game
+// time in seconds. '#' lines and empty lines are ignored. Actions:
+//   key:A | key:D | key:Space | key:Escape
+//   swipe:left|right|up|down|upleft|upright|downleft|downright
+//   tap:X,Y   (pixels from the bottom-left corner of a 1280x720 screen)
+//   pause | resume | background
+//   click:PATH   (object path of a UI button; may contain spaces)
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace prism {
+
+struct SimInputAction {
+    enum class Kind { Key, Swipe, Tap, Pause, Resume, Background, Click };
+
+    double time = 0;
+    Kind kind = Kind::Pause;
+    // The key name, swipe direction or object path.
+    std::string argument;
+    Vec2 point;  // tap position
+    int line = 0;
+    // As written in the script ("key:A").
+    std::string text;
+};
+
+inline constexpr float SIM_SCREEN_WIDTH = 1280;
+inline constexpr float SIM_SCREEN_HEIGHT = 720;
+
+// In time order (equal times keep their script order). Throws SimUsageError
+// "<source> line N: <why>" for the first malformed line.
+std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source);
+
+// Reads and parses a script file; an unreadable file throws SimUsageError.
+std::vector<SimInputAction> LoadSimInputScript(const std::string& path);
+
+}  // namespace prism

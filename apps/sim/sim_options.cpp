@@ -1,0 +1,104 @@
+#include "sim_options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "sim_usage_error.hpp"
+
+namespace prism {
+
+const char* const SIM_USAGE =
+    "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
+    "                    [--until-over] [--after-over S] [--input FILE] [--trace]\n"
+    "Runs the game headless and prints a JSON report on stdout. Times are game seconds of\n"
+    "the sim's clock, which keeps running while the game is paused.\n"
+    "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
+    "  --seed N         seed of the game's random source (default 1)\n"
+    "  --data DIR       folder of the store file (default: a temporary folder removed at exit)\n"
+    "  --frame-dt S     frame time (default 1/60)\n"
+    "  --seconds S      seconds to run (default 60)\n"
+    "  --until-over     stop at the end of the frame in which the game state becomes Over\n"
+    "  --after-over S   run S more seconds after Over (implies --until-over)\n"
+    "  --input FILE     timed actions, one 'T ACTION' a line\n"
+    "  --trace          add the \"events\" array to the report\n";
+
+std::optional<double> ParseDecimal(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+class ArgReader {
+public:
+    explicit ArgReader(const std::vector<std::string>& a) : args(a) {}
+    bool More() const { return next < args.size(); }
+    const std::string& Take() { return args[next++]; }
+    const std::string& Value(const std::string& flag) {
+        if (!More()) throw SimUsageError(flag + " needs a value");
+        return Take();
+    }
+    double Seconds(const std::string& flag, bool allowZero) {
+        const std::string& text = Value(flag);
+        auto v = ParseDecimal(text);
+        if (!v || *v < 0 || (!allowZero && *v == 0))
+            throw SimUsageError(flag + " needs a " + (allowZero ? "non-negative" : "positive") +
+                                " number of seconds, not \"" + text + "\"");
+        return *v;
+    }
+    uint64_t Unsigned(const std::string& flag) {
+        const std::string& text = Value(flag);
+        uint64_t v = 0;
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, v);
+        if (text.empty() || ec != std::errc() || ptr != end)
+            throw SimUsageError(flag + " needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+        return v;
+    }
+
+private:
+    const std::vector<std::string>& args;
+    std::size_t next = 0;
+};
+
+}  // namespace
+
+SimOptions ParseSimOptions(const std::vector<std::string>& args) {
+    SimOptions o;
+    ArgReader r(args);
+    while (r.More()) {
+        const std::string& flag = r.Take();
+        if (flag == "--scene") {
+            o.scene = r.Value(flag);
+            if (o.scene.empty()) throw SimUsageError("--scene needs a scene name");
+        } else if (flag == "--seed") {
+            o.seed = r.Unsigned(flag);
+        } else if (flag == "--data") {
+            o.dataDir = r.Value(flag);
+            if (o.dataDir->empty()) throw SimUsageError("--data needs a folder");
+        } else if (flag == "--frame-dt") {
+            o.frameDt = r.Seconds(flag, false);
+        } else if (flag == "--seconds") {
+            o.seconds = r.Seconds(flag, true);
+        } else if (flag == "--until-over") {
+            o.untilOver = true;
+        } else if (flag == "--after-over") {
+            o.afterOver = r.Seconds(flag, true);
+            o.untilOver = true;
+        } else if (flag == "--input") {
+            o.inputFile = r.Value(flag);
+        } else if (flag == "--trace") {
+            o.trace = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else {
+            throw SimUsageError("unknown flag \"" + flag + "\" (see --help)");
+        }
+    }
+    return o;
+}
+
+}  // namespace prism

@@ -1,0 +1,35 @@
+#pragma once
+// The sim's command line. The flags are kept stable: tests and tools drive it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace prism {
+
+struct SimOptions {
+    std::string scene = "Entry";
+    uint64_t seed = 1;
+    // The store's folder; none: a fresh temporary folder removed at exit.
+    std::optional<std::string> dataDir;
+    double frameDt = 1.0 / 60;
+    // Run length in game seconds (the sim's clock, which runs on while the
+    // game is paused); with untilOver, the limit for reaching Over.
+    double seconds = 60;
+    bool untilOver = false;
+    // Seconds to keep running after Over; given, it implies untilOver.
+    double afterOver = 0;
+    std::optional<std::string> inputFile;
+    bool trace = false;
+    bool help = false;
+};
+
+extern const char* const SIM_USAGE;
+
+// Throws SimUsageError naming the bad flag or value.
+SimOptions ParseSimOptions(const std::vector<std::string>& args);
+
+// Decimal numbers, locale-independent; nullopt when the text is not exactly one.
+std::optional<double> ParseDecimal(const std::string& text);
+
+}  // namespace prism

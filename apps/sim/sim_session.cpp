@@ -1,0 +1,114 @@
+#include "sim_session.hpp"
+
+#include <string>
+
+#include "app/game_controller.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/store/prefs.hpp"
+#include "scenes/entry_scene.hpp"
+#include "scenes/preloads.hpp"
+#include "scenes/scene_registry.hpp"
+#include "sim_usage_error.hpp"
+
+namespace prism {
+namespace {
+constexpr double TIME_EPSILON = 1e-9;
+}
+
+SimSession::Environment::~Environment() {
+    Prefs::Flush();
+    Prefs::SetCurrent(nullptr);
+    Clock::UseSystem();
+}
+
+SimSession::SimSession(SimOptions o) : options(std::move(o)), stopRule(options) {
+    RegisterScenes();
+    if (!SceneManager::IsRegistered(options.scene)) {
+        std::string known;
+        for (const auto& name : SceneNames()) known += (known.empty() ? "" : ", ") + name;
+        throw SimUsageError("unknown scene \"" + options.scene + "\" (scenes: " + known + ")");
+    }
+    RegisterSimExtensions(extensions);
+    if (options.inputFile) {
+        actions = LoadSimInputScript(*options.inputFile);
+        for (const auto& a : actions)
+            if (!extensions.FindInputHandler(a.kind))
+                throw SimUsageError(*options.inputFile + " line " + std::to_string(a.line) + ": \"" + a.text +
+                                    "\" is not supported yet");
+    }
+    OpenStore();
+    if (options.trace) trace.emplace();
+}
+
+SimSession::~SimSession() { End(); }
+
+void SimSession::OpenStore() {
+    std::filesystem::path dir;
+    if (options.dataDir) {
+        dir = *options.dataDir;
+    } else {
+        try {
+            tempDir.emplace();
+        } catch (const std::runtime_error& e) {
+            throw SimUsageError(e.what());
+        }
+        dir = tempDir->Path();
+    }
+    if (!Prefs::OpenDefault(dir)) throw SimUsageError("cannot open the store in \"" + dir.string() + "\"");
+}
+
+nlohmann::ordered_json SimSession::Run() {
+    Random::InitState(options.seed);
+    const int64_t utcNow = Clock::UtcNowTicks();
+    Clock::SetFake(utcNow, Clock::LocalNowTicks() - utcNow);
+
+    if (trace)
+        for (const auto& source : extensions.TraceSources()) source(*trace, *this);
+    // The shared objects the entry scene would have made, as after a normal start.
+    if (options.scene != ENTRY_SCENE_NAME) CreatePreloads();
+    SceneManager::LoadScene(options.scene);
+
+    const float dt = float(options.frameDt);
+    while (!stopRule.ShouldStop(Time::unscaledTime())) {
+        ApplyDueInput();
+        engine.Frame(dt);
+        Clock::AdvanceFake(dt);
+        for (std::size_t i = 0; i < afterFrame.size(); ++i) afterFrame[i]();
+        GameController* controller = GameController::Instance();
+        stopRule.NoteFrame(Time::unscaledTime(), controller && controller->State() == GameController::GameState::Over);
+    }
+    Prefs::Flush();
+
+    nlohmann::ordered_json report = nlohmann::ordered_json::object();
+    for (const auto& section : extensions.ReportSections()) section(report, *this);
+    if (trace) report["events"] = trace->Events();
+    End();
+    return report;
+}
+
+void SimSession::ApplyDueInput() {
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(beforeNextFrame);
+    for (auto& task : tasks) task();
+    const double now = Time::unscaledTime();
+    while (nextAction < actions.size() && actions[nextAction].time <= now + TIME_EPSILON) {
+        const SimInputAction& action = actions[nextAction++];
+        (*extensions.FindInputHandler(action.kind))(action, *this);
+    }
+}
+
+void SimSession::End() {
+    if (ended) return;
+    ended = true;
+    while (!atEnd.empty()) {
+        auto hook = std::move(atEnd.back());
+        atEnd.pop_back();
+        hook();
+    }
+}
+
+}  // namespace prism

@@ -1,0 +1,71 @@
+#pragma once
+// One sim run: the real engine loop with the real scenes and the SQLite
+// store, no window and no sound. The constructor checks everything that can
+// be wrong with the call (SimUsageError); Run plays the frames and returns
+// the report. Same options and inputs give the same report: the random
+// source is seeded, the frame time is fixed and the wall clock advances
+// with the sim's clock, from the real time at start.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.hpp"
+#include "sim_extensions.hpp"
+#include "sim_input_script.hpp"
+#include "sim_options.hpp"
+#include "sim_stop_rule.hpp"
+#include "sim_trace.hpp"
+#include "temp_data_dir.hpp"
+
+namespace prism {
+
+class SimSession {
+public:
+    explicit SimSession(SimOptions options);
+    ~SimSession();
+    SimSession(const SimSession&) = delete;
+    SimSession& operator=(const SimSession&) = delete;
+
+    nlohmann::ordered_json Run();
+
+    const SimOptions& Options() const { return options; }
+    Engine& GetEngine() { return engine; }
+
+    // Hooks for extensions: after every frame; once when the run ends (in
+    // reverse order of adding); once before the next frame.
+    void AfterEveryFrame(std::function<void()> hook) { afterFrame.push_back(std::move(hook)); }
+    void AtEnd(std::function<void()> hook) { atEnd.push_back(std::move(hook)); }
+    void BeforeNextFrame(std::function<void()> task) { beforeNextFrame.push_back(std::move(task)); }
+
+private:
+    // Closes the store (after the engine is gone) and brings the clock back.
+    struct Environment {
+        Environment() = default;
+        Environment(const Environment&) = delete;
+        Environment& operator=(const Environment&) = delete;
+        ~Environment();
+    };
+
+    void OpenStore();
+    void ApplyDueInput();
+    void End();
+
+    SimOptions options;
+    std::optional<TempDataDir> tempDir;
+    Environment environment;
+    std::optional<SimTrace> trace;
+    Engine engine;
+    SimExtensions extensions;
+    std::vector<SimInputAction> actions;
+    std::size_t nextAction = 0;
+    SimStopRule stopRule;
+    std::vector<std::function<void()>> afterFrame;
+    std::vector<std::function<void()>> atEnd;
+    std::vector<std::function<void()>> beforeNextFrame;
+    bool ended = false;
+};
+
+}  // namespace prism

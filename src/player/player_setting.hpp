@@ -1,0 +1,31 @@
+#pragma once
+// The key scheme of player-scoped stored values ("<player id>:<name>") and the
+// player's control type. The player id is process-wide and not stored; it is
+// "Default" unless the process sets another one.
+#include <string>
+#include <string_view>
+
+namespace prism {
+
+class PlayerSetting {
+public:
+    static constexpr const char* DEFAULT_UUID = "Default";
+    static constexpr const char* CONTROLLER_TYPE_KEY = "ControllerType";
+
+    // The player id: the one set, or "Default" when none is.
+    static const std::string& UUID();
+    // "<UUID>:<key>", with no escaping.
+    static std::string GetPlayerSettingKey(std::string_view key);
+    // Throws std::invalid_argument("UUID Can Not Be Empty") for an empty id,
+    // leaving the current one in place.
+    static void SetPlayerUUID(std::string_view uuid);
+
+    // One of the GameConstants control types; 0 (keyboard) when never stored.
+    static int PlayerControllerType();
+    static bool SetPlayerControllerType(int type);
+
+private:
+    static inline std::string _uuid = DEFAULT_UUID;
+};
+
+}  // namespace prism

@@ -1,0 +1,14 @@
+#pragma once
+// The scene the application starts in: the progress bar while the main game
+// scene loads behind it, and the shared objects (preloads.hpp).
+#include "platform/core/scene.hpp"
+
+namespace prism {
+
+inline constexpr const char* ENTRY_SCENE_NAME = "Entry";
+// Its tunables: the scene to load and the network test's endpoints.
+inline constexpr const char* ENTRY_SCENE_CONFIG = "scenes/entry.json";
+
+void BuildEntryScene(Scene& scene);
+
+}  // namespace prism

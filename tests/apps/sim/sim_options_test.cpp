@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sim_options.hpp"
+#include "sim_usage_error.hpp"
+
+namespace prism {
+namespace {
+
+TEST(SimOptions, Defaults) {
+    SimOptions o = ParseSimOptions({});
+    EXPECT_EQ(o.scene, "Entry");
+    EXPECT_EQ(o.seed, 1u);
+    EXPECT_FALSE(o.dataDir);
+    EXPECT_DOUBLE_EQ(o.frameDt, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(o.seconds, 60);
+    EXPECT_FALSE(o.untilOver);
+    EXPECT_FALSE(o.inputFile);
+    EXPECT_FALSE(o.trace);
+}
+
+TEST(SimOptions, EveryFlag) {
+    SimOptions o = ParseSimOptions({"--scene", "MainGame", "--seed", "18446744073709551615", "--data", "/tmp/d",
+                                    "--frame-dt", "0.02", "--seconds", "0", "--after-over", "1.5", "--input",
+                                    "in.txt", "--trace"});
+    EXPECT_EQ(o.scene, "MainGame");
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_EQ(*o.dataDir, "/tmp/d");
+    EXPECT_DOUBLE_EQ(o.frameDt, 0.02);
+    EXPECT_DOUBLE_EQ(o.seconds, 0);
+    EXPECT_TRUE(o.untilOver) << "--after-over implies --until-over";
+    EXPECT_DOUBLE_EQ(o.afterOver, 1.5);
+    EXPECT_EQ(*o.inputFile, "in.txt");
+    EXPECT_TRUE(o.trace);
+    EXPECT_TRUE(ParseSimOptions({"--until-over"}).untilOver);
+}
+
+TEST(SimOptions, BadCallsNameTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown flag \"--bogus\""},
+        {{"scene"}, "unknown flag \"scene\""},
+        {{"--scene"}, "--scene needs a value"},
+        {{"--scene", ""}, "--scene needs a scene name"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "1.5"}, "--seed needs a whole number"},
+        {{"--seed", "99999999999999999999"}, "--seed needs a whole number"},
+        {{"--seconds", "abc"}, "--seconds needs a non-negative"},
+        {{"--seconds", "-2"}, "--seconds needs a non-negative"},
+        {{"--seconds", "inf"}, "--seconds needs a non-negative"},
+        {{"--seconds", "5s"}, "--seconds needs a non-negative"},
+        {{"--frame-dt", "0"}, "--frame-dt needs a positive"},
+        {{"--frame-dt", "nan"}, "--frame-dt needs a positive"},
+        {{"--after-over"}, "--after-over needs a value"},
+        {{"--data", ""}, "--data needs a folder"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseSimOptions(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const SimUsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace prism

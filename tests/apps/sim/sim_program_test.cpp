@@ -1,0 +1,166 @@
+// Runs the prismrun-sim program itself, as scripts and tools do.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace prism {
+namespace {
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device entropy;
+        path = fs::temp_directory_path() / ("prism-sim-test-" + std::to_string(entropy()) + std::to_string(entropy()));
+        fs::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name) << text;
+        return path / name;
+    }
+    fs::path path;
+};
+
+struct SimRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    nlohmann::json Report() const { return nlohmann::json::parse(out); }
+};
+
+class SimProgram : public ::testing::Test {
+protected:
+    // `env` is prefixed to the command ("TMPDIR=... ").
+    SimRun Sim(const std::string& args, const std::string& env = "") {
+        fs::path errFile = folder.path / "stderr.txt";
+        std::string command = env + "'" + PRISMRUN_SIM + "' " + args + " 2>'" + errFile.string() + "'";
+        SimRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) {
+            ADD_FAILURE() << "cannot start " << command;
+            return run;
+        }
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+        int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errFile);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        run.err = ss.str();
+        return run;
+    }
+    TempFolder folder;
+};
+
+TEST_F(SimProgram, TheEntrySceneHandsOverToTheMainGame) {
+    SimRun run = Sim("--scene Entry --seconds 5");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"scene\":\"MainGame\""), std::string::npos) << run.out;
+    auto report = run.Report();
+    EXPECT_EQ(report["frames"], 300);
+    EXPECT_EQ(report["fixedSteps"], 250);
+    EXPECT_EQ(report["gameTime"], 5.0);
+    EXPECT_EQ(report["gameState"], "Gaming");
+    EXPECT_FALSE(report.contains("events"));
+}
+
+TEST_F(SimProgram, SameSeedAndInputsGiveTheSameReport) {
+    auto input = folder.Write("in.txt", "0.5 pause\n1.0 resume\n1.2 background\n");
+    const std::string args = "--seed 7 --seconds 3 --trace --input '" + input.string() + "'";
+    SimRun first = Sim(args);
+    SimRun second = Sim(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(SimProgram, TheTraceListsSceneLoadsStatesAndLogLines) {
+    SimRun run = Sim("--scene Entry --seconds 2 --trace");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto events = run.Report()["events"];
+    ASSERT_TRUE(events.is_array());
+    std::vector<std::string> seen;
+    for (auto& e : events) {
+        ASSERT_TRUE(e.contains("frame") && e.contains("time")) << e;
+        seen.push_back(e["type"].get<std::string>() + (e.contains("scene") ? ":" + e["scene"].get<std::string>() : ""));
+    }
+    // The main game starts its run on its first frame; the player lands soon after.
+    const std::vector<std::string> expected = {"sceneLoaded:Entry", "sceneLoaded:MainGame", "gameState",
+                                               "gameState",         "playerState",          "playerState"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(events[2]["to"], "Inited");
+    EXPECT_EQ(events[3]["to"], "Gaming");
+    EXPECT_EQ(events[1]["frame"], events[2]["frame"]);
+}
+
+TEST_F(SimProgram, PauseStopsFixedStepsUntilResume) {
+    auto input = folder.Write("in.txt", "# half a second of pause\n0.5 pause\n1.0 resume\n");
+    SimRun run = Sim("--scene MainGame --seconds 2 --input '" + input.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Report()["fixedSteps"], 75);
+    EXPECT_EQ(run.Report()["gameTime"], 2.0);
+}
+
+TEST_F(SimProgram, StartingInAnotherSceneStillHasTheSharedObjects) {
+    auto input = folder.Write("in.txt", "0.5 pause\n");
+    SimRun run = Sim("--scene MainGame --seconds 1 --trace --input '" + input.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto report = run.Report();
+    EXPECT_EQ(report["scene"], "MainGame");
+    EXPECT_EQ(report["fixedSteps"], 25) << "the Game preload paused the game";
+    for (auto& e : report["events"]) EXPECT_NE(e["type"], "log") << "no warning such as a missing Game: " << e;
+}
+
+TEST_F(SimProgram, TheDataFolderHoldsTheStoreAndTheDefaultLeavesNothingBehind) {
+    fs::path data = folder.path / "device";
+    ASSERT_EQ(Sim("--seconds 0.5 --data '" + data.string() + "'").exitCode, 0);
+    EXPECT_TRUE(fs::exists(data / "prismrun.db"));
+    ASSERT_EQ(Sim("--seconds 0.5 --data '" + data.string() + "'").exitCode, 0) << "the same device again";
+
+    fs::path tmp = folder.path / "tmp";
+    fs::create_directories(tmp);
+    ASSERT_EQ(Sim("--seconds 0.5", "TMPDIR='" + tmp.string() + "' ").exitCode, 0);
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST_F(SimProgram, BadCallsExitWithCode2AndOneLine) {
+    auto malformed = folder.Write("bad.txt", "# comment\n\n0.5 pause\n1 jump\n");
+    auto unsupported = folder.Write("click.txt", "1 click:Canvas/Pause\n");
+    struct Case {
+        std::string args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown flag"},
+        {"--seed", "--seed needs a value"},
+        {"--seconds x", "--seconds"},
+        {"--scene Nowhere", "unknown scene \"Nowhere\""},
+        {"--input /nonexistent/in.txt", "cannot read the input file"},
+        {"--input '" + malformed.string() + "'", "line 4: unknown action \"jump\""},
+        {"--input '" + unsupported.string() + "'", "line 1: \"click:Canvas/Pause\" is not supported yet"},
+    };
+    for (const auto& c : cases) {
+        SimRun run = Sim(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_TRUE(run.out.empty()) << c.args;
+        EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace prism

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/app_entry.hpp"
+#include "app/game.hpp"
+#include "app/game_controller.hpp"
+#include "app/singleton_hub.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "scenes/entry_scene.hpp"
+#include "scenes/main_game_scene.hpp"
+#include "scenes/preloads.hpp"
+#include "scenes/scene_registry.hpp"
+
+namespace prism {
+namespace {
+
+constexpr float DT = 1.0f / 60;
+
+class ScenesTest : public ::testing::Test {
+protected:
+    ScenesTest() {
+        Log::Clear();
+        RegisterScenes();
+    }
+    Engine engine;
+};
+
+TEST_F(ScenesTest, EveryListedSceneIsRegisteredAndBuildsCleanly) {
+    for (const auto& name : SceneNames()) {
+        ASSERT_TRUE(SceneManager::IsRegistered(name)) << name;
+        SceneManager::LoadScene(name);
+        engine.Frame(DT);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), name);
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
+}
+
+TEST_F(ScenesTest, EntryTakesItsTunablesFromContent) {
+    SceneManager::LoadScene(ENTRY_SCENE_NAME);
+    engine.Frame(DT);
+    auto* entry = FindObjectOfType<AppEntry>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GameSceneName, MAIN_GAME_SCENE_NAME);
+    EXPECT_FALSE(entry->networkTestPingAddress.empty());
+    EXPECT_EQ(entry->networkTestUrls.size(), 2u);
+    EXPECT_NE(entry->progressSlider.Get(), nullptr);
+    EXPECT_EQ(entry->preloads.size(), Preloads().size());
+}
+
+TEST_F(ScenesTest, EntryLoadsTheMainGameWithTheSharedObjectsKept) {
+    SceneManager::LoadScene(ENTRY_SCENE_NAME);
+    engine.RunSeconds(3, DT);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), MAIN_GAME_SCENE_NAME);
+    ASSERT_NE(GameController::Instance(), nullptr);
+    EXPECT_EQ(GameController::Instance()->State(), GameController::GameState::Gaming);
+    ASSERT_NE(Game::Instance(), nullptr);
+    ASSERT_NE(SingletonHub::Instance(), nullptr);
+    EXPECT_EQ(SingletonHub::Instance()->gameObject().scene(), &engine.DontDestroyOnLoadScene());
+    EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
+}
+
+TEST_F(ScenesTest, PreloadsMadeTwiceKeepOneOfEach) {
+    CreatePreloads();
+    Game* game = Game::Instance();
+    SingletonHub* hub = SingletonHub::Instance();
+    CreatePreloads();
+    engine.Frame(DT);
+    EXPECT_EQ(Game::Instance(), game);
+    EXPECT_EQ(SingletonHub::Instance(), hub);
+    std::vector<SingletonHub*> hubs;
+    engine.FindObjectsOfType(hubs, true);
+    EXPECT_EQ(hubs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace prism
