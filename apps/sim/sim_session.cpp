@@ -8,6 +8,8 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/audio/null_audio.hpp"
 #include "platform/store/prefs.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/preloads.hpp"
@@ -26,6 +28,8 @@ SimSession::Environment::~Environment() {
 }
 
 SimSession::SimSession(SimOptions o) : options(std::move(o)), stopRule(options) {
+    // No sound device: sounds play into a recorder, so their timing still holds.
+    AudioSystem::Install(engine, std::make_unique<NullAudio>());
     RegisterScenes();
     if (!SceneManager::IsRegistered(options.scene)) {
         std::string known;

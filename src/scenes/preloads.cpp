@@ -1,5 +1,7 @@
 #include "scenes/preloads.hpp"
 
+#include "scenes/templates/ad_manager_template.hpp"
+#include "scenes/templates/audio_manager_template.hpp"
 #include "scenes/templates/singleton_hub_template.hpp"
 
 namespace prism {
@@ -7,6 +9,8 @@ namespace prism {
 std::vector<TemplateRef> Preloads() {
     return {
         SingletonHubTemplate(),
+        AudioManagerTemplate(),
+        AdManagerTemplate(),
     };
 }
 
