@@ -1,6 +1,5 @@
 #include "scenes/preloads.hpp"
 
-#include "scenes/templates/ad_manager_template.hpp"
 #include "scenes/templates/audio_manager_template.hpp"
 #include "scenes/templates/singleton_hub_template.hpp"
 
@@ -10,7 +9,6 @@ std::vector<TemplateRef> Preloads() {
     return {
         SingletonHubTemplate(),
         AudioManagerTemplate(),
-        AdManagerTemplate(),
     };
 }
 
