@@ -57,19 +57,28 @@ AnimationClip& AnimationClip::AddLocalScale(std::string path, std::vector<Vector
     return *this;
 }
 
+AnimationClip& AnimationClip::AddLocalEulerAngles(std::string path, std::vector<VectorKeyframe> keys) {
+    AddVector(*this, path, AnimatedProperty::LocalEulerAnglesX, std::move(keys));
+    return *this;
+}
+
 AnimationClip& AnimationClip::AddAlpha(std::string path, std::vector<Keyframe> keys) {
     SortKeys(keys);
     curves.push_back({std::move(path), AnimatedProperty::Alpha, std::move(keys)});
     return *this;
 }
 
-AnimationClip AnimationClip::FromJson(std::string_view json) {
-    nlohmann::json doc;
+namespace {
+
+nlohmann::json ParseDocument(std::string_view json) {
     try {
-        doc = nlohmann::json::parse(json);
+        return nlohmann::json::parse(json);
     } catch (const nlohmann::json::parse_error& e) {
         Fail("", e.what());
     }
+}
+
+AnimationClip ClipFromDocument(const nlohmann::json& doc) {
     if (!doc.is_object() || !doc.contains("name") || !doc["name"].is_string())
         Fail("", "a clip is an object with a string \"name\"");
     AnimationClip clip;
@@ -77,6 +86,14 @@ AnimationClip AnimationClip::FromJson(std::string_view json) {
     if (doc.contains("loop")) {
         if (!doc["loop"].is_boolean()) Fail(clip.name, "\"loop\" must be true or false");
         clip.loop = doc["loop"].get<bool>();
+    }
+    if (doc.contains("next")) {
+        if (!doc["next"].is_string()) Fail(clip.name, "\"next\" must be a clip name");
+        clip.next = doc["next"].get<std::string>();
+    }
+    if (doc.contains("restart")) {
+        if (!doc["restart"].is_boolean()) Fail(clip.name, "\"restart\" must be true or false");
+        clip.restartOnTrigger = doc["restart"].get<bool>();
     }
     if (!doc.contains("curves") || !doc["curves"].is_array()) Fail(clip.name, "\"curves\" must be an array");
     for (const auto& c : doc["curves"]) {
@@ -89,7 +106,8 @@ AnimationClip AnimationClip::FromJson(std::string_view json) {
             path = c["path"].get<std::string>();
         }
         const std::string property = c["property"].get<std::string>();
-        const bool vector = property == "localPosition" || property == "localScale";
+        const bool vector =
+            property == "localPosition" || property == "localScale" || property == "localEulerAngles";
         if (!vector && property != "alpha") Fail(clip.name, "unknown property: " + property);
         std::vector<Keyframe> scalarKeys;
         std::vector<VectorKeyframe> vectorKeys;
@@ -110,9 +128,23 @@ AnimationClip AnimationClip::FromJson(std::string_view json) {
         }
         if (property == "localPosition") clip.AddLocalPosition(path, std::move(vectorKeys));
         else if (property == "localScale") clip.AddLocalScale(path, std::move(vectorKeys));
+        else if (property == "localEulerAngles") clip.AddLocalEulerAngles(path, std::move(vectorKeys));
         else clip.AddAlpha(path, std::move(scalarKeys));
     }
     return clip;
+}
+
+}  // namespace
+
+AnimationClip AnimationClip::FromJson(std::string_view json) { return ClipFromDocument(ParseDocument(json)); }
+
+std::vector<AnimationClip> AnimationClip::ListFromJson(std::string_view json) {
+    const nlohmann::json doc = ParseDocument(json);
+    if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array())
+        Fail("", "a clip set is an object with a \"clips\" array");
+    std::vector<AnimationClip> clips;
+    for (const auto& c : doc["clips"]) clips.push_back(ClipFromDocument(c));
+    return clips;
 }
 
 }  // namespace prism

@@ -4,13 +4,18 @@
 // Values between keys are interpolated linearly; before the first key the
 // first value holds, after the last key the last one.
 //
-// As JSON (AnimationClip::FromJson):
-//   {"name": "ShowCombo", "loop": false, "curves": [
+// As JSON (AnimationClip::FromJson; "next" and "restart" are optional):
+//   {"name": "ShowCombo", "loop": false, "next": "", "restart": true, "curves": [
 //     {"path": "", "property": "localScale",
 //      "keys": [{"t": 0, "v": [1, 1, 1]}, {"t": 0.2, "v": [1.4, 1.4, 1]}]},
 //     {"path": "Label", "property": "alpha", "keys": [{"t": 0, "v": 0}, {"t": 0.1, "v": 1}]}]}
-// "localPosition" and "localScale" take [x, y, z] values, "alpha" (the colour
-// alpha of the object's first Text or Image) takes a number.
+// "localPosition", "localScale" and "localEulerAngles" (degrees about x, y
+// and z, composed as Quat::Euler does, so a key may turn past 360) take
+// [x, y, z] values, "alpha" (the colour alpha of the object's first Text or
+// Image) takes a number.
+//
+// A set of clips for one animator (AnimationClip::ListFromJson):
+//   {"clips": [{"name": "Run", ...}, {"name": "Jump", ...}]}
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +27,7 @@ namespace prism {
 enum class AnimatedProperty {
     LocalPositionX, LocalPositionY, LocalPositionZ,
     LocalScaleX, LocalScaleY, LocalScaleZ,
+    LocalEulerAnglesX, LocalEulerAnglesY, LocalEulerAnglesZ,
     Alpha,
 };
 
@@ -46,6 +52,11 @@ struct AnimationCurve {
 struct AnimationClip {
     std::string name;
     bool loop = false;
+    // A clip that is not looping goes on with this one when it ends ("" holds its last frame).
+    std::string next;
+    // Off: a trigger for this clip while it is the current one (playing, or
+    // holding its last frame) is consumed without starting it again.
+    bool restartOnTrigger = true;
     std::vector<AnimationCurve> curves;
 
     // The time of the last key of any curve.
@@ -54,10 +65,13 @@ struct AnimationClip {
     // Builders; keys are sorted by time.
     AnimationClip& AddLocalPosition(std::string path, std::vector<VectorKeyframe> keys);
     AnimationClip& AddLocalScale(std::string path, std::vector<VectorKeyframe> keys);
+    AnimationClip& AddLocalEulerAngles(std::string path, std::vector<VectorKeyframe> keys);
     AnimationClip& AddAlpha(std::string path, std::vector<Keyframe> keys);
 
     // Throws std::runtime_error naming the fault for data not of the form above.
     static AnimationClip FromJson(std::string_view json);
+    // The same for a set of clips; throws for a set without a "clips" array too.
+    static std::vector<AnimationClip> ListFromJson(std::string_view json);
 };
 
 }  // namespace prism

@@ -11,6 +11,13 @@
 
 namespace prism {
 
+namespace {
+bool IsRotation(AnimatedProperty p) {
+    return p == AnimatedProperty::LocalEulerAnglesX || p == AnimatedProperty::LocalEulerAnglesY ||
+           p == AnimatedProperty::LocalEulerAnglesZ;
+}
+}  // namespace
+
 int Animator::FindClip(std::string_view name) const {
     for (std::size_t i = 0; i < clips_.size(); ++i)
         if (clips_[i].clip.name == name) return int(i);
@@ -91,9 +98,23 @@ void Animator::Start(int clip) {
                          (target ? "the alpha of " + curve.path + ", which has no Text or Image"
                                  : "a missing object \"" + curve.path + "\""));
         }
-        bindings_.push_back({missing ? nullptr : target, graphic});
+        Binding binding{missing ? nullptr : target, graphic, -1, {}};
+        if (!missing && IsRotation(curve.property)) {
+            binding.rotationOwner = int(bindings_.size());
+            for (std::size_t b = 0; b < bindings_.size(); ++b)
+                if (bindings_[b].rotationOwner == int(b) && bindings_[b].object.Get() == target) {
+                    binding.rotationOwner = int(b);
+                    break;
+                }
+            binding.eulerAngles = target->transform().localEulerAngles();
+        }
+        bindings_.push_back(binding);
     }
     Sample();
+}
+
+Vec3& Animator::RotationOf(std::size_t curve) {
+    return bindings_[std::size_t(bindings_[curve].rotationOwner)].eulerAngles;
 }
 
 void Animator::Sample() {
@@ -111,11 +132,18 @@ void Animator::Sample() {
             case AnimatedProperty::LocalScaleX: t.localScale.x = v; break;
             case AnimatedProperty::LocalScaleY: t.localScale.y = v; break;
             case AnimatedProperty::LocalScaleZ: t.localScale.z = v; break;
+            case AnimatedProperty::LocalEulerAnglesX: RotationOf(c).x = v; break;
+            case AnimatedProperty::LocalEulerAnglesY: RotationOf(c).y = v; break;
+            case AnimatedProperty::LocalEulerAnglesZ: RotationOf(c).z = v; break;
             case AnimatedProperty::Alpha:
                 if (Graphic* g = bindings_[c].graphic.Get()) g->color.a = v;
                 break;
         }
     }
+    for (std::size_t b = 0; b < bindings_.size(); ++b)
+        if (bindings_[b].rotationOwner == int(b))
+            if (GameObject* target = bindings_[b].object.Get())
+                target->transform().localRotation = Quat::Euler(bindings_[b].eulerAngles);
 }
 
 void Animator::Step(float dt) {
@@ -126,7 +154,7 @@ void Animator::Step(float dt) {
             ++i;
             continue;
         }
-        started = clip;
+        if (clips_[std::size_t(clip)].clip.restartOnTrigger || clip != last_) started = clip;
         pending_.erase(pending_.begin() + std::ptrdiff_t(i));
     }
     if (started >= 0) {
@@ -147,7 +175,10 @@ void Animator::Step(float dt) {
         }
     }
     Sample();
-    if (ended) playing_ = -1;
+    if (!ended) return;
+    playing_ = -1;
+    if (!clip.next.empty())
+        if (int next = FindClip(clip.next); next >= 0) Start(next);
 }
 
 void Animator::OnEnable() { AnimatorSystem::Current().Add(*this); }

@@ -8,7 +8,12 @@
 // after the frame's updates, each set trigger that names a clip starts that
 // clip from its beginning (the last one set wins) and is consumed. A playing
 // clip advances on scaled time (unscaled with `useUnscaledTime`); a looping
-// clip wraps, any other holds its last frame and stops.
+// clip wraps, any other holds its last frame and stops, or starts the clip
+// it names as `next`. A clip with `restartOnTrigger` off is not started again
+// by its trigger while it is the current clip.
+//
+// Rotation curves start from the object's rotation when the clip starts, so
+// a clip turning about one axis keeps the others.
 //
 // Curve targets are looked up when a clip starts; a curve whose object (or,
 // for alpha, whose Text or Image) is missing is skipped with one warning.
@@ -75,11 +80,17 @@ private:
     struct Binding {
         Ref<GameObject> object;
         Ref<Graphic> graphic;
+        // Rotation curves of one object are composed together: each writes
+        // its angle into the first such binding of the object, which turns it.
+        int rotationOwner = -1;
+        Vec3 eulerAngles;
     };
     int FindClip(std::string_view name) const;
     uint32_t Intern(std::string_view name);
     void Start(int clip);
     void Sample();
+    // The angles the rotation curve `curve` writes into.
+    Vec3& RotationOf(std::size_t curve);
 
     std::vector<ClipEntry> clips_;
     std::vector<Binding> bindings_;

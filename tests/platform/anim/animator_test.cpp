@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +135,67 @@ TEST_F(Animators, MissingTargetsAreReportedOnce) {
     EXPECT_FALSE(anim.Play("Unknown"));
 }
 
+TEST_F(Animators, RotationCurvesTurnPastAFullCircleAndKeepOtherAxes) {
+    object.transform().localRotation = Quat::Euler(0, 30, 0);
+    AnimationClip flip;
+    flip.name = "Flip";
+    flip.curves.push_back({"", AnimatedProperty::LocalEulerAnglesX, {{0, 0}, {1, 360}}});
+    flip.curves.push_back({"", AnimatedProperty::LocalEulerAnglesZ, {{0, 0}, {1, 20}}});
+    anim.AddClip(flip);
+    anim.Play("Flip");
+    const Vec3 forward{0, 0, 1};
+    engine.RunFrames(5, DT);  // half way: upside down, still heading 30 degrees to the side
+    Vec3 f = object.transform().localRotation * forward;
+    EXPECT_NEAR(f.y, 0, 1e-3);
+    EXPECT_NEAR(f.z, -std::cos(30 * DEG2RAD), 1e-3);
+    EXPECT_NEAR(f.x, -std::sin(30 * DEG2RAD), 1e-3);
+    engine.RunFrames(6, DT);
+    Quat end = object.transform().localRotation, expected = Quat::Euler(0, 30, 20);
+    for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, forward}) {
+        Vec3 a = end * axis, b = expected * axis;
+        EXPECT_NEAR((a - b).Length(), 0, 1e-3) << "a whole turn ends where it began, leant by z";
+    }
+}
+
+TEST_F(Animators, ClipsGoOnWithTheirNextAndMayIgnoreTheirOwnTrigger) {
+    AnimationClip lean;
+    lean.name = "Lean";
+    lean.next = "Bob";
+    lean.AddLocalPosition("", {{0, {0, 0, 0}}, {0.2f, {5, 0, 0}}});
+    AnimationClip bob;
+    bob.name = "Bob";
+    bob.loop = true;
+    bob.AddLocalPosition("", {{0, {0, 0, 0}}, {1, {0, 10, 0}}});
+    AnimationClip burst;
+    burst.name = "Burst";
+    burst.restartOnTrigger = false;
+    burst.AddLocalScale("", {{0, {1, 1, 1}}, {1, {3, 3, 3}}});
+    anim.AddClip(lean);
+    anim.AddClip(bob);
+    anim.AddClip(burst);
+
+    anim.SetTrigger("Lean");
+    engine.RunFrames(3, DT);  // starts, then 0.1, 0.2: the end
+    EXPECT_EQ(anim.currentClip(), "Bob") << "the next clip starts as the lean ends";
+    EXPECT_NEAR(object.transform().localPosition.x, 0, 1e-4) << "from its own first frame";
+    engine.RunFrames(2, DT);
+    EXPECT_NEAR(object.transform().localPosition.y, 2, 1e-3);
+
+    // Set every step, as a dead player's state is: the burst still plays through.
+    for (int i = 0; i < 12; ++i) {
+        anim.SetTrigger("Burst");
+        engine.Frame(DT);
+    }
+    EXPECT_FALSE(anim.IsTriggerSet("Burst"));
+    EXPECT_NEAR(object.transform().localScale.x, 3, 1e-4);
+    // Play still restarts it, and another clip's trigger still takes over.
+    anim.Play("Burst");
+    EXPECT_NEAR(object.transform().localScale.x, 1, 1e-4);
+    anim.SetTrigger("Lean");
+    engine.Frame(DT);
+    EXPECT_EQ(anim.currentClip(), "Lean");
+}
+
 TEST(AnimationClip, ReadsFromJson) {
     AnimationClip clip = AnimationClip::FromJson(R"({"name": "Next", "loop": true, "curves": [
         {"path": "Left", "property": "localPosition", "keys": [{"t": 0.5, "v": [4, 5, 6]}, {"t": 0, "v": [1, 2, 3]}]},
@@ -157,8 +219,28 @@ TEST(AnimationClip, ReadsFromJson) {
         R"({"name": "A", "curves": [{"property": "localScale", "keys": [{"t": 0, "v": 1}]}]})",
         R"({"name": "A", "curves": [{"property": "alpha", "keys": [{"t": -1, "v": 1}]}]})",
         R"({"name": "A", "loop": 1, "curves": []})",
+        R"({"name": "A", "next": 1, "curves": []})",
+        R"({"name": "A", "restart": "no", "curves": []})",
     };
     for (const char* json : bad) EXPECT_THROW(AnimationClip::FromJson(json), std::runtime_error) << json;
+}
+
+TEST(AnimationClip, ReadsASetOfClips) {
+    auto clips = AnimationClip::ListFromJson(R"({"clips": [
+        {"name": "Flip", "curves": [{"path": "Main", "property": "localEulerAngles",
+                                      "keys": [{"t": 0, "v": [0, 0, 0]}, {"t": 0.4, "v": [360, 0, 0]}]}]},
+        {"name": "Pop", "next": "Flip", "restart": false, "curves": []}]})");
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0].name, "Flip");
+    ASSERT_EQ(clips[0].curves.size(), 3u);
+    EXPECT_EQ(clips[0].curves[0].property, AnimatedProperty::LocalEulerAnglesX);
+    EXPECT_FLOAT_EQ(clips[0].curves[0].Evaluate(0.2f), 180);
+    EXPECT_EQ(clips[1].name, "Pop");
+    EXPECT_EQ(clips[1].next, "Flip");
+    EXPECT_FALSE(clips[1].restartOnTrigger);
+    EXPECT_TRUE(clips[0].restartOnTrigger);
+    for (const char* json : {"[]", R"({"clips": {}})", R"({"clips": [{"curves": []}]})"})
+        EXPECT_THROW(AnimationClip::ListFromJson(json), std::runtime_error) << json;
 }
 
 }  // namespace

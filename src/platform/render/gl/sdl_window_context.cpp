@@ -88,4 +88,18 @@ void SdlWindowContext::Resize(int width, int height) { SDL_SetWindowSize(window_
 
 void SdlWindowContext::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void SdlWindowContext::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string(on ? "full screen refused: " : "leaving full screen refused: ") + SDL_GetError());
+}
+
+bool SdlWindowContext::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+int SdlWindowContext::refreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace prism

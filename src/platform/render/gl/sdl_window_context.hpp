@@ -22,6 +22,13 @@ public:
     bool hasWindow() const override { return true; }
     void SwapBuffers() override;
 
+    // Full screen at the desktop's resolution, or back to the window; a
+    // refusal is logged and leaves the window as it was.
+    void SetFullscreen(bool on);
+    bool isFullscreen() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when unknown.
+    int refreshRate() const;
+
     // For the platform's window and input code (full screen, events).
     SDL_Window* window() const { return window_; }
 

@@ -1,0 +1,126 @@
+#include "platform/ui/sprite_registry.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "platform/core/math.hpp"
+
+namespace prism {
+namespace {
+
+constexpr int SIDE = 64;
+constexpr int SUPERSAMPLES = 4;  // per axis, for soft edges
+constexpr float CORNER_RADIUS = 16;
+
+// Coverage of each pixel by `inside` (coordinates 0..SIDE, y down) as alpha,
+// and `shade` (0..1) as the grey level, so tinting keeps the shading.
+std::shared_ptr<const Texture> Draw(const std::function<bool(float, float)>& inside,
+                                    const std::function<float(float, float)>& shade) {
+    Bitmap image(SIDE, SIDE, 4);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < SUPERSAMPLES; ++sy)
+                for (int sx = 0; sx < SUPERSAMPLES; ++sx)
+                    hits += inside(float(x) + (float(sx) + 0.5f) / SUPERSAMPLES,
+                                   float(y) + (float(sy) + 0.5f) / SUPERSAMPLES);
+            const float cx = float(x) + 0.5f, cy = float(y) + 0.5f;
+            const auto grey = uint8_t(std::lround(std::clamp(shade(cx, cy), 0.0f, 1.0f) * 255));
+            uint8_t* p = image.Pixel(x, y);
+            p[0] = p[1] = p[2] = grey;
+            p[3] = uint8_t(hits * 255 / (SUPERSAMPLES * SUPERSAMPLES));
+        }
+    return std::make_shared<const Texture>(std::move(image));
+}
+
+float Plain(float, float) { return 1; }
+
+bool InRoundedRect(float x, float y) {
+    const float r = CORNER_RADIUS;
+    const float dx = std::max({r - x, x - (SIDE - r), 0.0f});
+    const float dy = std::max({r - y, y - (SIDE - r), 0.0f});
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool InCircle(float x, float y) {
+    const float h = SIDE / 2.0f, dx = x - h, dy = y - h;
+    return dx * dx + dy * dy <= h * h;
+}
+
+// A cut gem seen from the front: a crown (the top fifth, wide) over a
+// pavilion narrowing to the point at the bottom.
+constexpr float GEM_TOP = 10, GEM_GIRDLE = 24, GEM_POINT = 58;
+constexpr float GEM_CROWN_HALF = 18, GEM_GIRDLE_HALF = 30;
+
+bool InDiamond(float x, float y) {
+    const float dx = std::abs(x - SIDE / 2.0f);
+    if (y < GEM_TOP || y > GEM_POINT) return false;
+    if (y < GEM_GIRDLE)
+        return dx <= GEM_CROWN_HALF + (GEM_GIRDLE_HALF - GEM_CROWN_HALF) * (y - GEM_TOP) / (GEM_GIRDLE - GEM_TOP);
+    return dx <= GEM_GIRDLE_HALF * (GEM_POINT - y) / (GEM_POINT - GEM_GIRDLE);
+}
+
+// Lighter crown, facets of the pavilion alternating in brightness.
+float DiamondShade(float x, float y) {
+    if (y < GEM_GIRDLE) return std::abs(x - SIDE / 2.0f) < GEM_CROWN_HALF * 0.6f ? 1.0f : 0.9f;
+    const float dx = x - SIDE / 2.0f;
+    const float facet = dx / (GEM_GIRDLE_HALF * (GEM_POINT - y) / (GEM_POINT - GEM_GIRDLE) + 1e-3f);
+    return facet < -0.35f ? 0.72f : facet > 0.35f ? 0.62f : 0.82f;
+}
+
+bool InStar(float x, float y) {
+    // Inside when on the inner side of the edges of the star's outline, which
+    // is tested as a polygon by the even-odd rule.
+    static const std::array<Vec2, 10> points = [] {
+        std::array<Vec2, 10> p{};
+        const float outer = SIDE / 2.0f - 1, inner = outer * 0.42f, c = SIDE / 2.0f, drop = 3;
+        for (int i = 0; i < 10; ++i) {
+            const float a = (-90.0f + 36.0f * float(i)) * DEG2RAD, r = i % 2 ? inner : outer;
+            p[std::size_t(i)] = {c + r * std::cos(a), c + drop + r * std::sin(a)};
+        }
+        return p;
+    }();
+    bool in = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 a = points[i], b = points[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+SpriteRegistry& SpriteRegistry::Shared() {
+    static SpriteRegistry registry;
+    return registry;
+}
+
+void SpriteRegistry::AddBuiltIns() {
+    builtInsMade_ = true;
+    sprites_.try_emplace(ROUNDED_RECT, Sprite{Draw(InRoundedRect, Plain), CORNER_RADIUS});
+    sprites_.try_emplace(CIRCLE, Sprite{Draw(InCircle, Plain), 0});
+    sprites_.try_emplace(DIAMOND, Sprite{Draw(InDiamond, DiamondShade), 0});
+    sprites_.try_emplace(STAR, Sprite{Draw(InStar, Plain), 0});
+}
+
+const Sprite* SpriteRegistry::Find(std::string_view name) {
+    if (!builtInsMade_) AddBuiltIns();
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+void SpriteRegistry::Register(std::string name, std::shared_ptr<const Texture> texture, float border) {
+    if (name.empty()) throw std::invalid_argument("a sprite needs a name");
+    if (!texture) throw std::invalid_argument("sprite \"" + name + "\" has no texture");
+    if (!(border >= 0) || border * 2 > float(std::min(texture->width(), texture->height())))
+        throw std::invalid_argument("sprite \"" + name + "\": border " + std::to_string(border) +
+                                    " does not fit its " + std::to_string(texture->width()) + "x" +
+                                    std::to_string(texture->height()) + " texture");
+    if (!builtInsMade_) AddBuiltIns();
+    sprites_.insert_or_assign(std::move(name), Sprite{std::move(texture), border});
+}
+
+}  // namespace prism
