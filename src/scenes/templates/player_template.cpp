@@ -3,6 +3,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_clip_library.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/content_path.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/mesh_filter.hpp"
@@ -42,7 +43,9 @@ TemplateRef PlayerTemplate(PlayerTemplateSettings settings) {
         auto& box = o.AddComponent<BoxCollider>();
         box.center = COLLIDER_CENTER;
         box.size = COLLIDER_SIZE;
-        o.AddComponent<Animator>();
+        auto& animator = o.AddComponent<Animator>();
+        for (AnimationClip& clip : AnimationClip::ListFromJson(ReadContentFile(PLAYER_ANIMATION_CLIPS)))
+            animator.AddClip(std::move(clip));
         auto& player = o.AddComponent<PlayerController>();
         player.playerSpeed.x = settings.laneWidth;
         player.roadColors = settings.roadColors;

@@ -1,7 +1,8 @@
 #pragma once
 // The player character: its body and collider, the controller with its
 // contact handlers, the tinted parts "Main/Head/Cap" and "Main/Body", and the
-// effect sounds under "Audio" ("CollisionBlock", "Finished").
+// effect sounds under "Audio" ("CollisionBlock", "Finished"), and the clips
+// its animation triggers play (run, jump, flip, lean, explode) from content/.
 #include <array>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "platform/render/material.hpp"
 
 namespace prism {
+
+inline constexpr const char* PLAYER_ANIMATION_CLIPS = "anim/player_clips.json";
 
 struct PlayerTemplateSettings {
     // The lateral step of a lane change; the item lanes are 2 units apart.
