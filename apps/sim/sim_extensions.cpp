@@ -1,5 +1,6 @@
 #include "sim_extensions.hpp"
 
+#include "ads_sim_extension.hpp"
 #include "app_sim_extension.hpp"
 #include "player_sim_extension.hpp"
 
@@ -8,6 +9,7 @@ namespace prism {
 void RegisterSimExtensions(SimExtensions& extensions) {
     RegisterAppSimExtension(extensions);
     RegisterPlayerSimExtension(extensions);
+    RegisterAdsSimExtension(extensions);
 }
 
 }  // namespace prism

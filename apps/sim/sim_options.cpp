@@ -9,7 +9,7 @@ namespace prism {
 
 const char* const SIM_USAGE =
     "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
-    "                    [--until-over] [--after-over S] [--input FILE] [--trace]\n"
+    "                    [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
     "Runs the game headless and prints a JSON report on stdout. Times are game seconds of\n"
     "the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
@@ -20,7 +20,8 @@ const char* const SIM_USAGE =
     "  --until-over     stop at the end of the frame in which the game state becomes Over\n"
     "  --after-over S   run S more seconds after Over (implies --until-over)\n"
     "  --input FILE     timed actions, one 'T ACTION' a line\n"
-    "  --trace          add the \"events\" array to the report\n";
+    "  --trace          add the \"events\" array to the report\n"
+    "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
     double value = 0;
@@ -92,6 +93,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             o.inputFile = r.Value(flag);
         } else if (flag == "--trace") {
             o.trace = true;
+        } else if (flag == "--ads") {
+            const std::string& value = r.Value(flag);
+            if (value != "fill" && value != "nofill")
+                throw SimUsageError("--ads needs fill or nofill, not \"" + value + "\"");
+            o.adsFill = value == "fill";
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else {

@@ -21,6 +21,8 @@ struct SimOptions {
     double afterOver = 0;
     std::optional<std::string> inputFile;
     bool trace = false;
+    // The test ad networks fill every request (--ads fill) or none (--ads nofill).
+    bool adsFill = true;
     bool help = false;
 };
 

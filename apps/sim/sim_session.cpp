@@ -70,6 +70,7 @@ nlohmann::ordered_json SimSession::Run() {
     const int64_t utcNow = Clock::UtcNowTicks();
     Clock::SetFake(utcNow, Clock::LocalNowTicks() - utcNow);
 
+    for (const auto& setup : extensions.Setups()) setup(*this);
     if (trace)
         for (const auto& source : extensions.TraceSources()) source(*trace, *this);
     // The shared objects the entry scene would have made, as after a normal start.

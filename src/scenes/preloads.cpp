@@ -1,5 +1,6 @@
 #include "scenes/preloads.hpp"
 
+#include "scenes/templates/ad_manager_template.hpp"
 #include "scenes/templates/audio_manager_template.hpp"
 #include "scenes/templates/singleton_hub_template.hpp"
 
@@ -9,6 +10,7 @@ std::vector<TemplateRef> Preloads() {
     return {
         SingletonHubTemplate(),
         AudioManagerTemplate(),
+        AdManagerTemplate(),
     };
 }
 

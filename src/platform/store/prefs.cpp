@@ -13,13 +13,20 @@ std::shared_ptr<KeyValueStore>& Slot() {
     static std::shared_ptr<KeyValueStore> current = std::make_shared<MemoryStore>();
     return current;
 }
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
 }  // namespace
 
 KeyValueStore& Prefs::Current() { return *Slot(); }
 
 void Prefs::SetCurrent(std::shared_ptr<KeyValueStore> store) {
     Slot() = store ? std::move(store) : std::make_shared<MemoryStore>();
+    Folder().clear();
 }
+
+const std::filesystem::path& Prefs::DataFolder() { return Folder(); }
 
 bool Prefs::OpenDefault(const std::filesystem::path& dataDir) {
     std::error_code ec;
@@ -34,6 +41,7 @@ bool Prefs::OpenDefault(const std::filesystem::path& dataDir) {
         return false;
     }
     SetCurrent(std::move(store));
+    Folder() = dataDir;
     return true;
 }
 

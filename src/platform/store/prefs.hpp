@@ -20,6 +20,9 @@ public:
     // Opens "<dataDir>/prismrun.db" (creating the folder) and makes it current.
     // On failure it logs why, keeps the current store and returns false.
     static bool OpenDefault(const std::filesystem::path& dataDir);
+    // The folder OpenDefault opened the current store in: the application's
+    // persistent data folder. Empty while the store is not kept in a folder.
+    static const std::filesystem::path& DataFolder();
 
     static int GetInt(std::string_view key, int def = 0) { return Current().GetInt(key, def); }
     static float GetFloat(std::string_view key, float def = 0.0f) { return Current().GetFloat(key, def); }

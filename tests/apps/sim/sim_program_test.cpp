@@ -91,8 +91,12 @@ TEST_F(SimProgram, SameSeedAndInputsGiveTheSameReport) {
 TEST_F(SimProgram, TheTraceListsSceneLoadsStatesAndLogLines) {
     SimRun run = Sim("--scene Entry --seconds 2 --trace");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    auto events = run.Report()["events"];
-    ASSERT_TRUE(events.is_array());
+    const auto traced = run.Report()["events"];
+    ASSERT_TRUE(traced.is_array());
+    // The ad networks' events have their own tests.
+    auto events = nlohmann::json::array();
+    for (const auto& e : traced)
+        if (e["type"] != "ad") events.push_back(e);
     std::vector<std::string> seen;
     for (auto& e : events) {
         ASSERT_TRUE(e.contains("frame") && e.contains("time")) << e;

@@ -1,0 +1,16 @@
+#pragma once
+// Number helpers.
+#include <span>
+
+namespace prism {
+
+class MathUtil {
+public:
+    static int ArraySum(std::span<const int> array);
+    // True when a × accuracy and b × accuracy, each cut towards zero to a
+    // whole number, are equal (0.123 and 0.129 at 100; -0.001 and 0.001 too).
+    // NaN equals nothing.
+    static bool FloatEqual(float a, float b, int accuracy = 100);
+};
+
+}  // namespace prism

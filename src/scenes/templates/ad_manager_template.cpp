@@ -1,0 +1,171 @@
+#include "scenes/templates/ad_manager_template.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/ad_manager.hpp"
+#include "ads/ad_mob_script.hpp"
+#include "ads/insert_type_ad_hub.hpp"
+#include "ads/local_ad.hpp"
+#include "ads/video_ads_script.hpp"
+#include "ads/vungle_script.hpp"
+#include "scenes/scene_config.hpp"
+#include "scenes/templates/local_ad_panel_template.hpp"
+
+namespace prism {
+namespace {
+
+struct AdmobSection {
+    AdmobConfig androidConfig;
+    AdmobConfig iosConfig;
+    int presentInterstitialDelaySec = 0;
+    bool requestVideoAd = true;
+    bool requesetInterstitialAd = true;
+    template <class V>
+    void Members(V& v) {
+        v("androidConfig", androidConfig);
+        v("iosConfig", iosConfig);
+        v("presentInterstitialDelaySec", presentInterstitialDelaySec);
+        v("requestVideoAd", requestVideoAd);
+        v("requesetInterstitialAd", requesetInterstitialAd);
+    }
+};
+
+struct VungleSection {
+    VungleScript::VungleConfig androidConfig;
+    VungleScript::VungleConfig iosConfig;
+    template <class V>
+    void Members(V& v) {
+        v("androidConfig", androidConfig);
+        v("iosConfig", iosConfig);
+    }
+};
+
+struct VideoAdsSection {
+    std::string androidGameId;
+    std::string iosGameId;
+    template <class V>
+    void Members(V& v) {
+        v("androidGameId", androidGameId);
+        v("iosGameId", iosGameId);
+    }
+};
+
+struct AdsConfig {
+    AdmobSection admob;
+    VungleSection vungle;
+    VideoAdsSection videoAds;
+    int normalVideoAdIntervalSec = 0;
+    template <class V>
+    void Members(V& v) {
+        v("admob", admob);
+        v("vungle", vungle);
+        v("videoAds", videoAds);
+        v("normalVideoAdIntervalSec", normalVideoAdIntervalSec);
+    }
+};
+
+// A cross-promotion picture; without an image file of its own it is drawn
+// as a gradient from the top colour to the bottom colour (RGB, 0..1).
+struct PictureRecord {
+    std::string sprite;
+    int width = 0;
+    int height = 0;
+    std::vector<float> topColor;
+    std::vector<float> bottomColor;
+    template <class V>
+    void Members(V& v) {
+        v("sprite", sprite);
+        v("width", width);
+        v("height", height);
+        v("topColor", topColor);
+        v("bottomColor", bottomColor);
+    }
+};
+
+struct LocalAdRecord {
+    PictureRecord adImage;
+    std::string url;
+    std::string appStoreId;
+    std::string androidPkgId;
+    std::vector<std::string> supportedPlatforms;
+    template <class V>
+    void Members(V& v) {
+        v("adImage", adImage);
+        v("url", url);
+        v("appStoreId", appStoreId);
+        v("androidPkgId", androidPkgId);
+        v("supportedPlatforms", supportedPlatforms);
+    }
+};
+
+struct LocalAdsConfig {
+    std::vector<LocalAdRecord> localAds;
+    template <class V>
+    void Members(V& v) {
+        v("localAds", localAds);
+    }
+};
+
+LocalAdEntry::Platform ParsePlatform(const std::string& name) {
+    using Platform = LocalAdEntry::Platform;
+    static const std::pair<const char*, Platform> NAMES[] = {
+        {"iOS", Platform::iOS},
+        {"Android", Platform::Android},
+        {"GooglePlay", Platform::GooglePlay},
+        {"GameKetto", Platform::GameKetto},
+        {"GamePemrik", Platform::GamePemrik},
+    };
+    for (const auto& [text, platform] : NAMES)
+        if (name == text) return platform;
+    throw std::runtime_error(std::string("scene config ") + LOCAL_ADS_CONFIG + ": unknown platform \"" + name + "\"");
+}
+
+std::vector<LocalAdEntry> ToEntries(const LocalAdsConfig& config) {
+    std::vector<LocalAdEntry> entries;
+    for (const auto& record : config.localAds) {
+        LocalAdEntry entry;
+        entry.adImage = {record.adImage.sprite, record.adImage.width, record.adImage.height};
+        entry.url = record.url;
+        entry.appStoreId = record.appStoreId;
+        entry.androidPkgId = record.androidPkgId;
+        entry.supportedPlatforms.clear();
+        for (const auto& name : record.supportedPlatforms) entry.supportedPlatforms.push_back(ParsePlatform(name));
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+TemplateRef AdManagerTemplate() {
+    const auto config = ReadSceneConfig<AdsConfig>(ADS_CONFIG);
+    const auto localAds = ToEntries(ReadSceneConfig<LocalAdsConfig>(LOCAL_ADS_CONFIG));
+    return MakeTemplate("AdManager", [config, localAds](GameObject& o) {
+        o.AddComponent<AdManager>();
+
+        auto& admob = o.AddComponent<AdMobScript>();
+        admob.androidConfig = config.admob.androidConfig;
+        admob.iosConfig = config.admob.iosConfig;
+        admob.presentInterstitialDelaySec = config.admob.presentInterstitialDelaySec;
+        admob.requestVideoAd = config.admob.requestVideoAd;
+        admob.requesetInterstitialAd = config.admob.requesetInterstitialAd;
+
+        auto& vungle = o.AddComponent<VungleScript>();
+        vungle.androidConfig = config.vungle.androidConfig;
+        vungle.iosConfig = config.vungle.iosConfig;
+
+        auto& videoAds = o.AddComponent<VideoAdsScript>();
+        videoAds.androidGameId = config.videoAds.androidGameId;
+        videoAds.iosGameId = config.videoAds.iosGameId;
+
+        o.AddComponent<InsertTypeAdHub>().normalVideoAdIntervalSec = config.normalVideoAdIntervalSec;
+
+        auto& localAd = o.AddComponent<LocalAd>();
+        localAd.adPanelTemplate = LocalAdPanelTemplate();
+        localAd.localAds = localAds;
+    });
+}
+
+}  // namespace prism
