@@ -1,0 +1,127 @@
+#include "desktop_app.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/audio/audio_system.hpp"
+#include "platform/audio/sdl/sdl_mixer_audio.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/input_system.hpp"
+#include "platform/input/sdl/sdl_input_backend.hpp"
+#include "platform/render/gl/gl_renderer.hpp"
+#include "platform/render/gl/sdl_window_context.hpp"
+#include "platform/render/screen_capture.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/ui/ui_event_system.hpp"
+#include "platform/ui/ui_input_module.hpp"
+#include "scenes/entry_scene.hpp"
+#include "scenes/scene_registry.hpp"
+
+namespace prism {
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Prism Run";
+constexpr int FALLBACK_REFRESH_RATE = 60;
+
+double Seconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+DesktopApp::StoreScope::StoreScope(const std::filesystem::path& dir) {
+    if (!Prefs::OpenDefault(dir)) throw std::runtime_error("cannot open the store in \"" + dir.string() + "\"");
+}
+
+DesktopApp::StoreScope::~StoreScope() {
+    Prefs::Flush();
+    Prefs::SetCurrent(nullptr);
+}
+
+std::filesystem::path DesktopApp::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "prismrun";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "prismrun";
+    return std::filesystem::current_path() / "prismrun-data";
+}
+
+DesktopApp::DesktopApp(DesktopOptions options)
+    : options_(std::move(options)), store_(options_.dataDir ? std::filesystem::path(*options_.dataDir) : DefaultDataDir()) {
+    Random::InitState(options_.seed ? *options_.seed : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
+
+    auto context = std::make_unique<SdlWindowContext>(WINDOW_TITLE, options_.width, options_.height, GlApi::Any);
+    window_ = context.get();
+    if (options_.fullscreen) window_->SetFullscreen(true);
+    if (int hz = window_->refreshRate(); hz > 0) refreshPeriod_ = 1.0 / hz;
+    else refreshPeriod_ = 1.0 / FALLBACK_REFRESH_RATE;
+
+    // Input first in the frame, then the UI's share of it.
+    auto input = std::make_unique<SdlInputBackend>(window_->window());
+    input_ = input.get();
+    engine_.AddSystem<InputSystem>(std::move(input));
+    engine_.AddSystem<UIEventSystem>();
+    engine_.AddSystem<UiInputModule>();
+    input_->onTextInput = [](std::string_view text) { UIEventSystem::Current().TypeText(text); };
+    AudioSystem::Install(engine_, std::make_unique<SdlMixerAudio>());
+    renderer_ = &engine_.AddSystem<GlRenderer>(std::move(context));
+    renderer_->AddUiSource(canvas_);
+    renderer_->AddUiSource(stats_);
+
+    RegisterScenes();
+    SceneManager::LoadScene(ENTRY_SCENE_NAME);
+}
+
+DesktopApp::~DesktopApp() = default;
+
+int DesktopApp::Run() {
+    double last = Seconds();
+    while (!input_->quitRequested()) {
+        const double start = Seconds();
+        engine_.Frame(float(start - last));
+        const double worked = Seconds() - start;
+        HandleKeys();
+        stats_.Record(start - last, worked, renderer_->stats());
+        last = start;
+        ++frames_;
+        workSeconds_ += worked;
+        drawCalls_ += renderer_->stats().drawCalls;
+        if (options_.screenshot && Time::unscaledTime() >= options_.screenshotAfter) {
+            ScreenCapture::CaptureScreenshot(*options_.screenshot);
+            ReportRun();
+            std::printf("screenshot: %s\n", options_.screenshot->c_str());
+            return 0;
+        }
+        Pace(start);
+    }
+    ReportRun();
+    return 0;
+}
+
+void DesktopApp::HandleKeys() {
+    if (Input::GetKeyDown(KeyCode::F11)) window_->SetFullscreen(!window_->isFullscreen());
+    if (Input::GetKeyDown(KeyCode::F3)) stats_.visible = !stats_.visible;
+}
+
+void DesktopApp::Pace(double frameStartSeconds) const {
+    // With vsync the swap already waited for the display; without it, wait
+    // out the rest of the display's period instead of spinning.
+    const double left = refreshPeriod_ - (Seconds() - frameStartSeconds);
+    if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+void DesktopApp::ReportRun() const {
+    if (frames_ == 0) return;
+    std::printf("prismrun: %s, %dx%d, %lld frames, %.2f ms of work a frame, %.1f draw calls a frame\n",
+                renderer_->description().c_str(), renderer_->width(), renderer_->height(), (long long)frames_,
+                1000 * workSeconds_ / double(frames_), double(drawCalls_) / double(frames_));
+}
+
+}  // namespace prism

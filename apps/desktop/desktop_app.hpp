@@ -1,0 +1,65 @@
+#pragma once
+// The desktop edition: the game in an SDL2 window drawn with OpenGL, sound
+// through SDL_mixer, keyboard, mouse and touch. Frames follow the display
+// (vsync where the driver gives it, otherwise a wait up to the display's
+// refresh period); the engine's fixed physics steps are decoupled from them
+// by its own accumulator. F11 toggles full screen, F3 the frame statistics.
+#include <cstdint>
+#include <filesystem>
+
+#include "desktop_options.hpp"
+#include "frame_stats_overlay.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/canvas_draw_source.hpp"
+
+namespace prism {
+
+class GlRenderer;
+class SdlInputBackend;
+class SdlWindowContext;
+
+class DesktopApp {
+public:
+    // Opens the store, the window and the sound device and loads the entry
+    // scene. Throws GlContextError when no window with a GL context can be
+    // made, std::runtime_error when the store cannot be opened.
+    explicit DesktopApp(DesktopOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Plays until the window is closed or the screenshot is written; returns
+    // the exit code. Throws std::runtime_error when the screenshot cannot be written.
+    int Run();
+
+    // The user's data folder: $XDG_DATA_HOME/prismrun, else ~/.local/share/prismrun.
+    static std::filesystem::path DefaultDataDir();
+
+private:
+    // Flushes and lets go of the store once the engine is gone.
+    struct StoreScope {
+        explicit StoreScope(const std::filesystem::path& dir);
+        ~StoreScope();
+        StoreScope(const StoreScope&) = delete;
+        StoreScope& operator=(const StoreScope&) = delete;
+    };
+
+    void HandleKeys();
+    void Pace(double frameStartSeconds) const;
+    void ReportRun() const;
+
+    DesktopOptions options_;
+    StoreScope store_;
+    Engine engine_;
+    SdlWindowContext* window_ = nullptr;
+    GlRenderer* renderer_ = nullptr;
+    SdlInputBackend* input_ = nullptr;
+    CanvasDrawSource canvas_;
+    FrameStatsOverlay stats_;
+    double refreshPeriod_ = 1.0 / 60;
+    int64_t frames_ = 0;
+    double workSeconds_ = 0;
+    int64_t drawCalls_ = 0;
+};
+
+}  // namespace prism

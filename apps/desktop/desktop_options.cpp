@@ -1,0 +1,72 @@
+#include "desktop_options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace prism {
+
+const char* const DESKTOP_USAGE =
+    "usage: prismrun [--data DIR] [--seed N] [--width W] [--height H] [--fullscreen]\n"
+    "                [--screenshot FILE [--screenshot-after S]]\n"
+    "Plays Prism Run in a window. Keys: A and D change lane, Space jumps, Escape pauses,\n"
+    "F11 toggles full screen, F3 shows the frame rate and frame time.\n"
+    "  --data DIR            folder of the store file (default: $XDG_DATA_HOME/prismrun)\n"
+    "  --seed N              seed of the game's random source (default: a new one each start)\n"
+    "  --width W --height H  window size (default 1280x720)\n"
+    "  --fullscreen          start in full screen\n"
+    "  --screenshot FILE     write the window's picture as a PNG after S seconds, then quit\n"
+    "  --screenshot-after S  seconds to wait for the screenshot (default 5)\n";
+
+namespace {
+
+template <class T>
+T Number(const std::string& flag, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw DesktopUsageError(flag + " needs a number, not \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
+    DesktopOptions o;
+    bool afterGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw DesktopUsageError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--data") {
+            o.dataDir = value();
+            if (o.dataDir->empty()) throw DesktopUsageError("--data needs a folder");
+        } else if (flag == "--seed") {
+            o.seed = Number<uint64_t>(flag, value());
+        } else if (flag == "--width" || flag == "--height") {
+            const int size = Number<int>(flag, value());
+            if (size < 64) throw DesktopUsageError(flag + " needs at least 64 pixels");
+            (flag == "--width" ? o.width : o.height) = size;
+        } else if (flag == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (flag == "--screenshot") {
+            o.screenshot = value();
+            if (o.screenshot->empty()) throw DesktopUsageError("--screenshot needs a file name");
+        } else if (flag == "--screenshot-after") {
+            o.screenshotAfter = Number<double>(flag, value());
+            if (!std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0)
+                throw DesktopUsageError("--screenshot-after needs a number of seconds of 0 or more");
+            afterGiven = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else {
+            throw DesktopUsageError("unknown flag \"" + flag + "\" (see --help)");
+        }
+    }
+    if (afterGiven && !o.screenshot) throw DesktopUsageError("--screenshot-after needs --screenshot FILE");
+    return o;
+}
+
+}  // namespace prism

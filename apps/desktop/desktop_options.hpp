@@ -1,0 +1,36 @@
+#pragma once
+// prismrun's command line.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace prism {
+
+struct DesktopOptions {
+    // The store's folder; none: the user's data folder ($XDG_DATA_HOME/prismrun
+    // or ~/.local/share/prismrun).
+    std::optional<std::string> dataDir;
+    // Seed of the game's random source; none: a fresh one every start.
+    std::optional<uint64_t> seed;
+    // Write the window's picture to this PNG file, then quit.
+    std::optional<std::string> screenshot;
+    double screenshotAfter = 5;  // seconds of the engine's unscaled time
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+extern const char* const DESKTOP_USAGE;
+
+// A command line that cannot be run: the message names the flag.
+class DesktopUsageError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Throws DesktopUsageError.
+DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args);
+
+}  // namespace prism

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop_app.hpp"
+#include "desktop_options.hpp"
+
+namespace prism {
+namespace {
+
+TEST(DesktopOptions, DefaultsAndEveryFlag) {
+    DesktopOptions d = ParseDesktopOptions({});
+    EXPECT_FALSE(d.dataDir);
+    EXPECT_FALSE(d.seed);
+    EXPECT_FALSE(d.screenshot);
+    EXPECT_EQ(d.width, 1280);
+    EXPECT_EQ(d.height, 720);
+    EXPECT_FALSE(d.fullscreen);
+
+    DesktopOptions o = ParseDesktopOptions({"--data", "/tmp/p", "--seed", "42", "--width", "800", "--height", "600",
+                                            "--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5"});
+    EXPECT_EQ(*o.dataDir, "/tmp/p");
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(*o.screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(o.screenshotAfter, 2.5);
+    EXPECT_TRUE(ParseDesktopOptions({"--help"}).help);
+}
+
+TEST(DesktopOptions, BadCallsNameTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown flag \"--bogus\""},
+        {{"--data"}, "--data needs a value"},
+        {{"--data", ""}, "--data needs a folder"},
+        {{"--seed", "-3"}, "--seed needs a number"},
+        {{"--seed", "7x"}, "--seed needs a number"},
+        {{"--width", "10"}, "--width needs at least 64"},
+        {{"--height", "tall"}, "--height needs a number"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "a.png", "--screenshot-after", "-1"}, "--screenshot-after needs a number of seconds"},
+        {{"--screenshot", "a.png", "--screenshot-after", "nan"}, "--screenshot-after needs a number of seconds"},
+        {{"--screenshot-after", "3"}, "--screenshot-after needs --screenshot"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseDesktopOptions(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const DesktopUsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(DesktopOptions, TheStoreLivesInTheUsersDataFolder) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = savedXdg ? savedXdg : "";
+    setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(DesktopApp::DefaultDataDir(), std::filesystem::path("/data/home/prismrun"));
+    unsetenv("XDG_DATA_HOME");
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        EXPECT_EQ(DesktopApp::DefaultDataDir(), std::filesystem::path(home) / ".local/share/prismrun");
+    }
+    if (savedXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace prism
