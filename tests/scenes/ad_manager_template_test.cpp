@@ -16,6 +16,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/sprite_registry.hpp"
 #include "platform/ui/ui_event_system.hpp"
 #include "scenes/templates/ad_manager_template.hpp"
 
@@ -58,6 +59,8 @@ TEST_F(AdManagerTemplateTest, TheContentConfiguresEveryPart) {
     EXPECT_FALSE(Part<VideoAdsScript>().androidGameId.empty());
     EXPECT_EQ(Part<InsertTypeAdHub>().normalVideoAdIntervalSec, 120);
     EXPECT_EQ(Part<LocalAd>().localAds.size(), 2u) << "the entries for this edition";
+    for (const auto& ad : Part<LocalAd>().localAds)
+        EXPECT_NE(SpriteRegistry::Shared().Find(ad.adImage.sprite), nullptr) << "a picture drawn for " << ad.adImage.sprite;
     EXPECT_TRUE(Part<InsertTypeAdHub>().IsVideoLoaded()) << "the test networks filled";
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }

@@ -1,5 +1,7 @@
 #include "scenes/templates/ad_manager_template.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 #include "ads/local_ad.hpp"
 #include "ads/video_ads_script.hpp"
 #include "ads/vungle_script.hpp"
+#include "platform/render/bitmap.hpp"
+#include "platform/render/texture.hpp"
+#include "platform/ui/sprite_registry.hpp"
 #include "scenes/scene_config.hpp"
 #include "scenes/templates/local_ad_panel_template.hpp"
 
@@ -108,6 +113,37 @@ struct LocalAdsConfig {
     }
 };
 
+// Texels per picture pixel of the drawn gradients: the picture is only a
+// backdrop, so a small texture stretched over the panel does.
+constexpr int GRADIENT_DIVISOR = 10;
+
+Color ToColor(const std::vector<float>& rgb, const std::string& sprite) {
+    if (rgb.size() != 3)
+        throw std::runtime_error(std::string("scene config ") + LOCAL_ADS_CONFIG + ": the colours of \"" + sprite +
+                                 "\" need three components");
+    return {rgb[0], rgb[1], rgb[2], 1};
+}
+
+void RegisterGradient(const PictureRecord& picture) {
+    if (picture.sprite.empty() || picture.width <= 0 || picture.height <= 0) return;
+    if (SpriteRegistry::Shared().Find(picture.sprite)) return;
+    const Color top = ToColor(picture.topColor, picture.sprite);
+    const Color bottom = ToColor(picture.bottomColor, picture.sprite);
+    const int w = std::max(1, picture.width / GRADIENT_DIVISOR), h = std::max(1, picture.height / GRADIENT_DIVISOR);
+    Bitmap image(w, h, 4);
+    for (int y = 0; y < h; ++y) {
+        const Color c = Color::Lerp(top, bottom, h > 1 ? float(y) / float(h - 1) : 0);
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = image.Pixel(x, y);
+            p[0] = uint8_t(std::clamp(c.r, 0.0f, 1.0f) * 255);
+            p[1] = uint8_t(std::clamp(c.g, 0.0f, 1.0f) * 255);
+            p[2] = uint8_t(std::clamp(c.b, 0.0f, 1.0f) * 255);
+            p[3] = 255;
+        }
+    }
+    SpriteRegistry::Shared().Register(picture.sprite, std::make_shared<Texture>(std::move(image)));
+}
+
 LocalAdEntry::Platform ParsePlatform(const std::string& name) {
     using Platform = LocalAdEntry::Platform;
     static const std::pair<const char*, Platform> NAMES[] = {
@@ -125,6 +161,7 @@ LocalAdEntry::Platform ParsePlatform(const std::string& name) {
 std::vector<LocalAdEntry> ToEntries(const LocalAdsConfig& config) {
     std::vector<LocalAdEntry> entries;
     for (const auto& record : config.localAds) {
+        if (!record.adImage.topColor.empty() || !record.adImage.bottomColor.empty()) RegisterGradient(record.adImage);
         LocalAdEntry entry;
         entry.adImage = {record.adImage.sprite, record.adImage.width, record.adImage.height};
         entry.url = record.url;
