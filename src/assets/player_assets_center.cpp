@@ -1,6 +1,8 @@
 #include "assets/player_assets_center.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/game_object.hpp"
@@ -9,21 +11,87 @@
 
 namespace prism {
 
-int PlayerAssetsCenter::AddDiamonds(int diamondIndex, int addition) {
-    if (diamondIndex < 0 || diamondIndex >= COLOR_COUNT)
-        throw std::out_of_range("PlayerAssetsCenter: there is no diamond colour " + std::to_string(diamondIndex));
-    return AddPlayerItem(DIAMOND_KEY_PREFIX + std::to_string(diamondIndex), addition);
+const std::array<std::string, PlayerAssetsCenter::COLOR_COUNT>& PlayerAssetsCenter::DiamondKeys() {
+    static const std::array<std::string, COLOR_COUNT> keys{ColorKey(DIAMOND_KEY_PREFIX, 0),
+                                                           ColorKey(DIAMOND_KEY_PREFIX, 1),
+                                                           ColorKey(DIAMOND_KEY_PREFIX, 2)};
+    return keys;
 }
 
-int PlayerAssetsCenter::AddPlayerItem(const std::string& key, int addition) {
-    const int old = PlayerSettingRW::getPlayerIntValue(key, 0);
-    const int updated = std::max(0, old + addition);
+std::string PlayerAssetsCenter::ColorKey(const char* prefix, int colorIndex) {
+    if (colorIndex < 0 || colorIndex >= COLOR_COUNT)
+        throw std::out_of_range("PlayerAssetsCenter: there is no colour " + std::to_string(colorIndex));
+    return prefix + std::to_string(colorIndex);
+}
+
+int PlayerAssetsCenter::GetPlayerItem(std::string_view key) { return PlayerSettingRW::getPlayerIntValue(key, 0); }
+
+void PlayerAssetsCenter::SetPlayerItem(std::string_view key, int value) {
+    // The store logs why it refused; the caller's value is simply not kept.
+    PlayerSettingRW::setPlayerValue(key, value);
+}
+
+int PlayerAssetsCenter::AddPlayerItem(std::string_view key, int addition) {
+    const int old = GetPlayerItem(key);
+    // Summed wide so that a sum beyond the 32-bit range saturates instead of wrapping.
+    const int64_t sum = int64_t(old) + int64_t(addition);
+    const int updated = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
     if (!PlayerSettingRW::setPlayerValue(key, updated)) {
-        Log::Error("PlayerAssetsCenter: " + key + " stays " + std::to_string(old) + ": the store refused " +
-                   std::to_string(updated));
+        Log::Error("PlayerAssetsCenter: " + std::string(key) + " stays " + std::to_string(old) +
+                   ": the store refused " + std::to_string(updated));
         return old;
     }
     return updated;
+}
+
+int PlayerAssetsCenter::GetPlayerDiamonds(int diamondIndex) {
+    return GetPlayerItem(ColorKey(DIAMOND_KEY_PREFIX, diamondIndex));
+}
+
+std::array<int, PlayerAssetsCenter::COLOR_COUNT> PlayerAssetsCenter::GetPlayerDiamonds() {
+    return {GetPlayerDiamonds(0), GetPlayerDiamonds(1), GetPlayerDiamonds(2)};
+}
+
+int PlayerAssetsCenter::AddDiamonds(int diamondIndex, int addition) {
+    return AddPlayerItem(ColorKey(DIAMOND_KEY_PREFIX, diamondIndex), addition);
+}
+
+int PlayerAssetsCenter::GetColorMaterials(int colorIndex) {
+    return GetPlayerItem(ColorKey(MATERIAL_KEY_PREFIX, colorIndex));
+}
+
+std::array<int, PlayerAssetsCenter::COLOR_COUNT> PlayerAssetsCenter::GetColorMaterials() {
+    return {GetColorMaterials(0), GetColorMaterials(1), GetColorMaterials(2)};
+}
+
+int PlayerAssetsCenter::AddColorMaterials(int colorIndex, int addition) {
+    return AddPlayerItem(ColorKey(MATERIAL_KEY_PREFIX, colorIndex), addition);
+}
+
+int PlayerAssetsCenter::SetColorMaterials(int colorIndex, int value) {
+    const std::string key = ColorKey(MATERIAL_KEY_PREFIX, colorIndex);
+    const int previous = GetPlayerItem(key);
+    SetPlayerItem(key, value);
+    return previous;
+}
+
+int PlayerAssetsCenter::GetBestScore(std::string_view sceneName) {
+    return GetPlayerItem(BEST_SCORE_KEY_PREFIX + std::string(sceneName));
+}
+
+int PlayerAssetsCenter::SetBestScore(std::string_view sceneName, int gameScore) {
+    const std::string key = BEST_SCORE_KEY_PREFIX + std::string(sceneName);
+    const int best = GetPlayerItem(key);
+    if (best >= gameScore) return best;
+    // A refused write leaves the old best in place, and that is what the caller must see.
+    return PlayerSettingRW::setPlayerValue(key, gameScore) ? gameScore : best;
+}
+
+bool PlayerAssetsCenter::ItemsGreaterThan(std::span<const std::string> items, std::span<const int> values) {
+    if (items.size() != values.size()) throw std::invalid_argument(LENGTH_MISMATCH_MESSAGE);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (GetPlayerItem(items[i]) < values[i]) return false;
+    return true;
 }
 
 void PlayerAssetsCenter::Awake() {

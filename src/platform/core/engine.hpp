@@ -133,6 +133,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+    friend GameObject& Instantiate(const ObjectTemplate&, GameObject*);
     friend GameObject& Instantiate(const ObjectTemplate&, Vec3, Quat, GameObject*);
     friend void Destroy(GameObject&);
     friend void Destroy(Component&);

@@ -167,10 +167,6 @@ TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> buil
 }
 
 GameObject& Instantiate(const ObjectTemplate& t, GameObject* parent) {
-    return Instantiate(t, Vec3::zero(), Quat::identity(), parent);
-}
-
-GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
     auto& engine = Engine::Current();
     engine.BeginConstruction();
     GameObject* made = nullptr;
@@ -178,8 +174,23 @@ GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, G
         GameObject& obj = GameObject::Create(t.name, parent);
         made = &obj;
         if (t.build) t.build(obj);
-        obj.transform().SetPosition(position);
-        obj.transform().SetRotation(rotation);
+    } catch (...) {
+        engine.EndConstruction();
+        throw;
+    }
+    engine.EndConstruction();
+    return *made;
+}
+
+GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
+    auto& engine = Engine::Current();
+    // Held across the placement too, so components wake at their final place.
+    engine.BeginConstruction();
+    GameObject* made = nullptr;
+    try {
+        made = &Instantiate(t, parent);
+        made->transform().SetPosition(position);
+        made->transform().SetRotation(rotation);
     } catch (...) {
         engine.EndConstruction();
         throw;

@@ -124,6 +124,8 @@ struct ObjectTemplate {
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> build);
 
+// The copy keeps the local placement its template gives it under `parent`;
+// with a position and rotation it is put there, in world space.
 GameObject& Instantiate(const ObjectTemplate& t, GameObject* parent = nullptr);
 GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent = nullptr);
 

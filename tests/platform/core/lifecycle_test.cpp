@@ -68,6 +68,19 @@ TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeExists) {
     EXPECT_EQ(made.name, "Player");
 }
 
+TEST(Lifecycle, ATemplateMadeUnderAParentKeepsItsLocalPlacementUnlessGivenAPosition) {
+    Engine engine;
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().localPosition = Vec3{10, 20, 0};
+    auto tmpl = MakeTemplate("Panel", [](GameObject& o) { o.transform().localPosition = Vec3{1, 2, 3}; });
+    GameObject& kept = Instantiate(*tmpl, &parent);
+    EXPECT_EQ(kept.parent(), &parent);
+    EXPECT_EQ(kept.transform().localPosition, (Vec3{1, 2, 3}));
+    GameObject& placed = Instantiate(*tmpl, Vec3{0, 0, 0}, Quat::identity(), &parent);
+    EXPECT_EQ(placed.transform().position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(placed.transform().localPosition, (Vec3{-10, -20, 0}));
+}
+
 TEST(Lifecycle, ExceptionInAHookIsLoggedAndOthersGoOn) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;

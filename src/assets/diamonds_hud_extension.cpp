@@ -1,0 +1,64 @@
+#include "assets/diamonds_hud_extension.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "assets/diamonds_hud.hpp"
+#include "audio/audio_manager.hpp"
+#include "platform/anim/tweens.hpp"
+#include "platform/audio/audio_source.hpp"
+
+namespace prism {
+namespace {
+
+void RequireParts(const DiamondsHUD& hud, const DiamondsHUDExtension::EndPoints& endPoints) {
+    for (std::size_t i = 0; i < endPoints.size(); ++i) {
+        const std::string colour = " for colour " + std::to_string(i);
+        if (!endPoints[i]) throw std::invalid_argument("TryComsumeDiamonds: no end point" + colour);
+        if (i >= hud.animDiamondsDefaultPos.size() || !hud.animDiamondsDefaultPos[i])
+            throw std::invalid_argument("TryComsumeDiamonds: " + hud.gameObject().Path() + " has no counter position" +
+                                        colour);
+        if (i >= hud.animDiamonds.size() || !hud.animDiamonds[i])
+            throw std::invalid_argument("TryComsumeDiamonds: " + hud.gameObject().Path() + " has no flying diamond" +
+                                        colour);
+    }
+}
+
+}  // namespace
+
+bool DiamondsHUDExtension::TryComsumeDiamonds(DiamondsHUD& diamondHud, const Cost& cost,
+                                              const EndPoints& animationEndPoint,
+                                              ConsumeSuccessCallback consumeSuccessCallback) {
+    if (!PlayerAssetsCenter::ItemsGreaterThan(PlayerAssetsCenter::DiamondKeys(), cost)) return false;
+    RequireParts(diamondHud, animationEndPoint);
+
+    // Shared by the three landings.
+    auto callback = std::make_shared<ConsumeSuccessCallback>(std::move(consumeSuccessCallback));
+    const int count = int(diamondHud.diamonds.size());
+    for (int i = 0; i < count; ++i) {
+        const std::size_t c = std::size_t(i);
+        GameObject& flying = diamondHud.CreateAnimDiamond(i, diamondHud.DefaultPosition(i));
+        const float duration = FLIGHT_SECONDS + FLIGHT_SECONDS_PER_COLOUR * float(i);
+        TweenScale(flying.transform(), Vec3::one() * FLIGHT_END_SCALE, duration);
+        const int charge = cost[c];
+        const bool last = i == count - 1;
+        TweenPosition(flying.transform(), animationEndPoint[c]->transform().position(), duration)
+            .OnComplete([hud = Ref<DiamondsHUD>(&diamondHud), flyingRef = Ref<GameObject>(&flying), i, charge, last,
+                         count, callback] {
+                // Destruction waits for the end of the frame, so asking first
+                // removes the diamond even when a step below fails.
+                if (GameObject* done = flyingRef.Get()) Destroy(*done);
+                PlayerAssetsCenter::AddDiamonds(i, -charge);
+                DiamondsHUD* shown = hud.Get();
+                if (shown) shown->AddDiamonds(i, -charge);
+                if (*callback) (*callback)(i);
+                if (shown && std::size_t(i) < shown->diamondAudioEffects.size())
+                    AudioManager::PlayEffect(shown->diamondAudioEffects[std::size_t(i)].Get());
+                if (last && *callback) (*callback)(count);
+            });
+    }
+    return true;
+}
+
+}  // namespace prism
