@@ -59,6 +59,12 @@ DesktopApp::DesktopApp(DesktopOptions options)
 
     auto context = std::make_unique<SdlWindowContext>(WINDOW_TITLE, options_.width, options_.height, GlApi::Any);
     window_ = context.get();
+    // SDL falls back to drivers without a display; a window nobody sees is
+    // only wanted when asked for.
+    const std::string driver = window_->videoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))
+        throw GlContextError("there is no display to open it on (SDL fell back to its \"" + driver +
+                             "\" video driver; set SDL_VIDEODRIVER=" + driver + " to run without a display)");
     if (options_.fullscreen) window_->SetFullscreen(true);
     if (int hz = window_->refreshRate(); hz > 0) refreshPeriod_ = 1.0 / hz;
     else refreshPeriod_ = 1.0 / FALLBACK_REFRESH_RATE;

@@ -102,4 +102,9 @@ int SdlWindowContext::refreshRate() const {
     return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
+std::string SdlWindowContext::videoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "";
+}
+
 }  // namespace prism

@@ -28,6 +28,9 @@ public:
     bool isFullscreen() const;
     // The refresh rate of the display the window is on, in Hz; 0 when unknown.
     int refreshRate() const;
+    // SDL's video driver: "x11", "wayland", … or "offscreen" and "dummy",
+    // which have no display to show the window on.
+    std::string videoDriver() const;
 
     // For the platform's window and input code (full screen, events).
     SDL_Window* window() const { return window_; }
