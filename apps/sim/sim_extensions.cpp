@@ -3,12 +3,14 @@
 #include "ads_sim_extension.hpp"
 #include "app_sim_extension.hpp"
 #include "player_sim_extension.hpp"
+#include "ui_sim_extension.hpp"
 
 namespace prism {
 
 void RegisterSimExtensions(SimExtensions& extensions) {
     RegisterAppSimExtension(extensions);
     RegisterPlayerSimExtension(extensions);
+    RegisterUISimExtension(extensions);
     RegisterAdsSimExtension(extensions);
 }
 

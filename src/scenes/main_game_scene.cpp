@@ -20,6 +20,7 @@
 #include "player/input_controller.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/scene_config.hpp"
+#include "scenes/templates/main_game_ui_layout.hpp"
 #include "scenes/templates/player_template.hpp"
 
 namespace prism {
@@ -207,6 +208,8 @@ void BuildMainGameScene(Scene&) {
     controller.cameras = {&follow};
     controller.gravity = ToVec3(config.gravity, "gravity");
     controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
+
+    BuildMainGameUI();
 }
 
 }  // namespace prism

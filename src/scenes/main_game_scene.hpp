@@ -1,7 +1,7 @@
 #pragma once
 // The scene a run is played in: the player above a long flat ground with one
 // block far ahead, the input controller, the main game controller with its
-// follow camera, and the sky.
+// follow camera, the sky, and the UI with the HUD and the pause screen.
 #include "platform/core/scene.hpp"
 
 namespace prism {

@@ -93,10 +93,10 @@ TEST_F(SimProgram, TheTraceListsSceneLoadsStatesAndLogLines) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto traced = run.Report()["events"];
     ASSERT_TRUE(traced.is_array());
-    // The ad networks' events have their own tests.
+    // The ad networks' and the HUD's events have their own tests.
     auto events = nlohmann::json::array();
     for (const auto& e : traced)
-        if (e["type"] != "ad") events.push_back(e);
+        if (e["type"] != "ad" && !e["type"].get<std::string>().starts_with("hud")) events.push_back(e);
     std::vector<std::string> seen;
     for (auto& e : events) {
         ASSERT_TRUE(e.contains("frame") && e.contains("time")) << e;
@@ -143,7 +143,6 @@ TEST_F(SimProgram, TheDataFolderHoldsTheStoreAndTheDefaultLeavesNothingBehind) {
 
 TEST_F(SimProgram, BadCallsExitWithCode2AndOneLine) {
     auto malformed = folder.Write("bad.txt", "# comment\n\n0.5 pause\n1 jump\n");
-    auto unsupported = folder.Write("click.txt", "1 click:Canvas/Pause\n");
     struct Case {
         std::string args;
         const char* fragment;
@@ -155,7 +154,6 @@ TEST_F(SimProgram, BadCallsExitWithCode2AndOneLine) {
         {"--scene Nowhere", "unknown scene \"Nowhere\""},
         {"--input /nonexistent/in.txt", "cannot read the input file"},
         {"--input '" + malformed.string() + "'", "line 4: unknown action \"jump\""},
-        {"--input '" + unsupported.string() + "'", "line 1: \"click:Canvas/Pause\" is not supported yet"},
     };
     for (const auto& c : cases) {
         SimRun run = Sim(c.args);

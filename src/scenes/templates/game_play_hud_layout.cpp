@@ -1,0 +1,74 @@
+#include "scenes/templates/game_play_hud_layout.hpp"
+
+#include <array>
+
+#include "platform/anim/animator.hpp"
+#include "platform/core/content_path.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/slider.hpp"
+#include "scenes/templates/ui_layout.hpp"
+#include "ui/game_play_hud_controller.hpp"
+
+namespace prism {
+namespace {
+
+struct BarLook {
+    const char* name;
+    Color fill;
+};
+// In colour-index order: red, yellow, blue.
+constexpr std::array<BarLook, GamePlayHUDController::COLOR_COUNT> BARS = {{
+    {"Red", {0.90f, 0.22f, 0.20f}},
+    {"Yellow", {1.00f, 0.80f, 0.15f}},
+    {"Blue", {0.20f, 0.45f, 0.95f}},
+}};
+constexpr Vec2 BAR_SIZE{420, 36};
+constexpr float BAR_SPACING = 56;
+constexpr Color BAR_BACKGROUND{0, 0, 0, 0.45f};
+constexpr Color DISTANCE_COLOR = Color::white();
+// The banner starts invisible; its clip fades it in and out.
+constexpr Color COMBO_COLOR{1.00f, 0.82f, 0.25f, 0};
+
+Slider& BuildBar(GameObject& bars, int index) {
+    const BarLook& look = BARS[std::size_t(index)];
+    GameObject& bar =
+        PlaceUIObject(look.name, bars, {0, 1}, {0, 1}, {0, -BAR_SPACING * float(index)}, BAR_SIZE).gameObject();
+    auto& background = StretchUIObject("Background", bar).gameObject().AddComponent<Image>();
+    background.color = BAR_BACKGROUND;
+    background.raycastTarget = false;
+    GameObject& area = StretchUIObject("Fill Area", bar, 4).gameObject();
+    RectTransform& fillRect = StretchUIObject("Fill", area);
+    auto& fill = fillRect.gameObject().AddComponent<Image>();
+    fill.color = look.fill;
+    fill.raycastTarget = false;
+
+    // A display only: the player's pointer never moves it.
+    auto& slider = bar.AddComponent<Slider>();
+    slider.interactable = false;
+    slider.fillRect = &fillRect;
+    return slider;
+}
+
+}  // namespace
+
+GameObject& BuildGamePlayHUD(GameObject& canvas) {
+    GameObject& hud = StretchUIObject(GAME_PLAY_HUD_NAME, canvas).gameObject();
+    auto& controller = hud.AddComponent<GamePlayHUDController>();
+
+    GameObject& distance = PlaceUIObject("Distance", hud, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 130}).gameObject();
+    controller.distanceText = &AddLabel(distance, "0", 110, TextAnchor::UpperCenter, DISTANCE_COLOR);
+
+    GameObject& combo = PlaceUIObject("Combo", hud, {0.5f, 0.68f}, {0.5f, 0.5f}, {0, 0}, {1000, 170}).gameObject();
+    controller.comboText = &AddLabel(combo, "", 120, TextAnchor::MiddleCenter, COMBO_COLOR);
+    combo.AddComponent<Animator>().AddClip(AnimationClip::FromJson(ReadContentFile(COMBO_BANNER_CLIP)));
+
+    GameObject& bars = PlaceUIObject("CollectedBars", hud, {0, 1}, {0, 1}, {40, -40},
+                                     {BAR_SIZE.x, BAR_SIZE.y + BAR_SPACING * float(BARS.size() - 1)})
+                           .gameObject();
+    for (int i = 0; i < GamePlayHUDController::COLOR_COUNT; ++i)
+        controller.collectedSliders[std::size_t(i)] = &BuildBar(bars, i);
+    return hud;
+}
+
+}  // namespace prism

@@ -1,0 +1,42 @@
+#include "scenes/templates/pause_hud_layout.hpp"
+
+#include "platform/l10n/localize.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "scenes/templates/ui_layout.hpp"
+#include "ui/pause_hud.hpp"
+
+namespace prism {
+namespace {
+
+constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
+constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
+constexpr Vec2 MENU_BUTTON_SIZE{560, 150};
+constexpr int MENU_FONT_SIZE = 72;
+
+// A menu button whose label shows `term`.
+Button& BuildMenuButton(const char* name, GameObject& hud, float y, const char* term) {
+    GameObject& object = PlaceUIObject(name, hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, MENU_BUTTON_SIZE).gameObject();
+    Button& button = AddLabelledButton(object, PLATE_COLOR, MENU_FONT_SIZE, LABEL_COLOR);
+    object.Find("Label")->AddComponent<Localize>().SetTerm(term);
+    return button;
+}
+
+}  // namespace
+
+GameObject& BuildPauseHUD(GameObject& canvas) {
+    GameObject& hud = StretchUIObject(PAUSE_HUD_NAME, canvas).gameObject();
+    auto& pauseHud = hud.AddComponent<PauseHUD>();
+
+    GameObject& pause =
+        PlaceUIObject(PauseHUD::PAUSE_CHILD, hud, {1, 1}, {1, 1}, {-40, -40}, {140, 140}).gameObject();
+    Button& pauseButton = AddLabelledButton(pause, PLATE_COLOR, 80, LABEL_COLOR);
+    pause.Find("Label")->GetComponent<Text>()->SetText("II");
+    pauseButton.onClick.Add(&pauseHud, &PauseHUD::PauseGame);
+
+    BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "Resume").onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
+    BuildMenuButton(PauseHUD::HOME_CHILD, hud, -100, "Home").onClick.Add(&pauseHud, &PauseHUD::OnClickHome);
+    return hud;
+}
+
+}  // namespace prism

@@ -1,0 +1,13 @@
+#pragma once
+// The pause screen "PauseHUD": the "Pause" button at the top right, and the
+// "Resume" and "Home" buttons in the middle for the paused game. Each button
+// has a "Label" and sounds the click effect.
+#include "platform/core/game_object.hpp"
+
+namespace prism {
+
+inline constexpr const char* PAUSE_HUD_NAME = "PauseHUD";
+
+GameObject& BuildPauseHUD(GameObject& canvas);
+
+}  // namespace prism

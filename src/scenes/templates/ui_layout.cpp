@@ -1,0 +1,47 @@
+#include "scenes/templates/ui_layout.hpp"
+
+#include "platform/audio/audio_clip_library.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "ui/button_click_effect.hpp"
+
+namespace prism {
+
+RectTransform& PlaceUIObject(std::string name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                             Vec2 size) {
+    auto& rt = *CreateUIObject(std::move(name), &parent).GetComponent<RectTransform>();
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform& StretchUIObject(std::string name, GameObject& parent, float inset) {
+    auto& rt = *CreateUIObject(std::move(name), &parent).GetComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-2 * inset, -2 * inset});
+    rt.SetAnchoredPosition({0, 0});
+    return rt;
+}
+
+Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnchor alignment, Color color) {
+    auto& label = object.AddComponent<Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = color;
+    label.raycastTarget = false;
+    return label;
+}
+
+Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color labelColor) {
+    object.AddComponent<Image>().color = color;
+    auto& button = object.AddComponent<Button>();
+    object.AddComponent<ButtonClickEffect>().effectClip = AudioClipLibrary::Shared().Get("Click");
+    AddLabel(StretchUIObject("Label", object).gameObject(), "", fontSize, TextAnchor::MiddleCenter, labelColor);
+    return button;
+}
+
+}  // namespace prism

@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers the screen layouts are written with, in canvas units of the
+// 1920x1080 reference layout.
+#include <string>
+#include <string_view>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/math.hpp"
+#include "platform/ui/text.hpp"
+
+namespace prism {
+
+class Button;
+class RectTransform;
+
+// A UI object under `parent` whose pivot sits at `anchor` of the parent's
+// rectangle, moved by `position`.
+RectTransform& PlaceUIObject(std::string name, GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                             Vec2 size);
+// A UI object covering its parent's rectangle, `inset` units inside its edges.
+RectTransform& StretchUIObject(std::string name, GameObject& parent, float inset = 0);
+// A text on `object` that never catches pointers.
+Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnchor alignment, Color color);
+// A button drawn as a plate of `color` with a centred label child "Label",
+// sounding the "Click" effect when pressed.
+Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color labelColor);
+
+}  // namespace prism
