@@ -10,6 +10,7 @@ namespace prism {
 const char* const SIM_USAGE =
     "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
     "                    [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
+    "                    [--clock-offset S]\n"
     "Runs the game headless and prints a JSON report on stdout. Times are game seconds of\n"
     "the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
@@ -21,6 +22,7 @@ const char* const SIM_USAGE =
     "  --after-over S   run S more seconds after Over (implies --until-over)\n"
     "  --input FILE     timed actions, one 'T ACTION' a line\n"
     "  --trace          add the \"events\" array to the report\n"
+    "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
@@ -93,6 +95,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             o.inputFile = r.Value(flag);
         } else if (flag == "--trace") {
             o.trace = true;
+        } else if (flag == "--clock-offset") {
+            const std::string& text = r.Value(flag);
+            auto offset = ParseDecimal(text);
+            if (!offset) throw SimUsageError("--clock-offset needs a number of seconds, not \"" + text + "\"");
+            o.clockOffset = *offset;
         } else if (flag == "--ads") {
             const std::string& value = r.Value(flag);
             if (value != "fill" && value != "nofill")

@@ -21,6 +21,8 @@ struct SimOptions {
     double afterOver = 0;
     std::optional<std::string> inputFile;
     bool trace = false;
+    // Seconds the wall clock (UTC and local) is shifted by for the whole run.
+    double clockOffset = 0;
     // The test ad networks fill every request (--ads fill) or none (--ads nofill).
     bool adsFill = true;
     bool help = false;

@@ -69,6 +69,8 @@ nlohmann::ordered_json SimSession::Run() {
     Random::InitState(options.seed);
     const int64_t utcNow = Clock::UtcNowTicks();
     Clock::SetFake(utcNow, Clock::LocalNowTicks() - utcNow);
+    // On top of the real start time, so the shift is counted once.
+    Clock::SetOffsetSeconds(options.clockOffset);
 
     for (const auto& setup : extensions.Setups()) setup(*this);
     if (trace)

@@ -2,6 +2,9 @@
 
 #include "scenes/templates/ad_manager_template.hpp"
 #include "scenes/templates/audio_manager_template.hpp"
+#include "scenes/templates/item_cd_manager_template.hpp"
+#include "scenes/templates/player_assets_center_template.hpp"
+#include "scenes/templates/preloaded_templates_template.hpp"
 #include "scenes/templates/singleton_hub_template.hpp"
 
 namespace prism {
@@ -10,6 +13,9 @@ std::vector<TemplateRef> Preloads() {
     return {
         SingletonHubTemplate(),
         AudioManagerTemplate(),
+        PlayerAssetsCenterTemplate(),
+        ItemCDManagerTemplate(),
+        PreloadedTemplatesTemplate(),
         AdManagerTemplate(),
     };
 }
