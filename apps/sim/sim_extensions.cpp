@@ -3,6 +3,7 @@
 #include "ads_sim_extension.hpp"
 #include "app_sim_extension.hpp"
 #include "assets_sim_extension.hpp"
+#include "game_over_sim_extension.hpp"
 #include "player_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
 
@@ -12,6 +13,7 @@ void RegisterSimExtensions(SimExtensions& extensions) {
     RegisterAppSimExtension(extensions);
     RegisterPlayerSimExtension(extensions);
     RegisterUISimExtension(extensions);
+    RegisterGameOverSimExtension(extensions);
     RegisterAdsSimExtension(extensions);
     RegisterAssetsSimExtension(extensions);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/scene_manager.hpp"
 #include "scenes/entry_scene.hpp"
+#include "scenes/home_scene.hpp"
 #include "scenes/main_game_scene.hpp"
 
 namespace prism {
@@ -14,6 +15,7 @@ struct SceneEntry {
 const SceneEntry SCENES[] = {
     {ENTRY_SCENE_NAME, BuildEntryScene},
     {MAIN_GAME_SCENE_NAME, BuildMainGameScene},
+    {HOME_SCENE_NAME, BuildHomeScene},
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
+#include "scenes/templates/game_over_hud_layout.hpp"
 #include "scenes/templates/game_play_hud_layout.hpp"
 #include "scenes/templates/pause_hud_layout.hpp"
 #include "ui/auto_scale_with_screen.hpp"
@@ -16,6 +17,7 @@ GameObject& BuildMainGameUI() {
     ui.AddComponent<Canvas>();
     BuildGamePlayHUD(ui);
     BuildPauseHUD(ui);
+    BuildGameOverHUD(ui);
     return ui;
 }
 

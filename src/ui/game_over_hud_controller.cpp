@@ -1,0 +1,345 @@
+#include "ui/game_over_hud_controller.hpp"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/ad_manager.hpp"
+#include "ads/ad_manager_extension_ad_mob.hpp"
+#include "ads/ad_manager_extension_local_ad.hpp"
+#include "ads/ad_manager_extension_normal_insert_ads.hpp"
+#include "ads/local_ad.hpp"
+#include "app/analytics_helper.hpp"
+#include "app/game_app_config.hpp"
+#include "assets/diamonds_hud.hpp"
+#include "assets/player_assets_center.hpp"
+#include "audio/audio_manager.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/tweens.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/services/share_sheet.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "player/game_controller_extension.hpp"
+#include "player/player_controller.hpp"
+#include "player/player_pickup.hpp"
+#include "ui/localization_text_extension.hpp"
+#include "ui/pickup_text.hpp"
+#include "ui/text_helper.hpp"
+
+namespace prism {
+namespace {
+
+using GameState = GameController::GameState;
+
+constexpr const char* NO_COMBO_TERM = "NoCombo";
+constexpr const char* X_COMBO_TERM = "XCombo";
+constexpr const char* COMBO_PARAMETER = "NUM";
+constexpr const char* SCORE_FORMAT_TERM = "ScoreFormat";
+constexpr const char* NEW_RECORD_TERM = "NewRecord";
+constexpr const char* BEST_FORMAT_TERM = "BestFormat";
+constexpr const char* SCORE_PARAMETER = "SCORE";
+constexpr const char* COUNT_PICKUPS = "CountPickups";
+constexpr const char* REPLAY_EVENT = "Replay";
+constexpr const char* SHARE_EVENT = "ClickShare";
+
+constexpr std::array<const char*, 5> PANEL_BUTTONS = {
+    GameOverHUDController::HOME_BUTTON, GameOverHUDController::REPLAY_BUTTON, GameOverHUDController::RANK_BUTTON,
+    GameOverHUDController::SHARE_BUTTON, GameOverHUDController::MORE_GAME_BUTTON};
+
+void CheckColorCount(std::span<const int> values, const char* what) {
+    if (values.size() != GameOverHUDController::COLOR_COUNT)
+        throw std::invalid_argument(std::string("GameOverHUDController: ") + what + " has " +
+                                    std::to_string(values.size()) + " colours, not 3");
+}
+
+}  // namespace
+
+void GameOverHUDController::ShowGameOver(std::span<const int> pickups, float distance, std::span<const int> combos) {
+    if (phase_ != Phase::Hidden) {
+        // A second conversion would count the run's coins twice.
+        Log::Error(Describe() + ": already shows a run; a scene's screen shows one");
+        return;
+    }
+    CheckColorCount(pickups, "pickups");
+    gameObject().SetActive(true);
+    anim = gameObject().GetComponent<Animator>();
+    phase_ = Phase::Waiting;
+    SetPickups(pickups);
+    const int comboPoints = SetCombo(combos);
+    if (DiamondsHUD* hud = diamondHud.Get()) {
+        // Diamonds picked up during the run were stored at once, so they are in already.
+        hud->diamonds = PlayerAssetsCenter::GetPlayerDiamonds();
+        hud->UpdateDiamondsTexts();
+    }
+    Invoke(COUNT_PICKUPS, COUNT_PICKUPS_DELAY, [this] { CountPickups(); });
+    if (Animator* a = anim.Get())
+        a->SetTrigger(GAME_OVER_TRIGGER);
+    else
+        Log::Warning(Describe() + ": no Animator on its object; the screen opens without its animation");
+    SetScore(comboPoints + static_cast<int>(distance));
+    AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdPosition::Bottom);
+}
+
+void GameOverHUDController::SetPickups(std::span<const int> pickups) {
+    CheckColorCount(pickups, "pickups");
+    std::copy(pickups.begin(), pickups.end(), runPickups.begin());
+    if (PickupText* text = pickupsText.Get()) text->SetPickupsAndUpdate(runPickups);
+}
+
+int GameOverHUDController::SetCombo(std::span<const int> combos) {
+    int sum = 0;
+    for (int combo : combos) sum += combo;
+    if (sum <= 0)
+        SetTerm(comboText, NO_COMBO_TERM);
+    else
+        SetTerm(comboText, X_COMBO_TERM, COMBO_PARAMETER, sum);
+    return comboToScore * sum;
+}
+
+void GameOverHUDController::SetScore(int score) {
+    const Scene* scene = gameObject().scene();
+    const int best = PlayerAssetsCenter::SetBestScore(scene ? scene->name() : std::string(), score);
+    score_ = score;
+    bestScore_ = best;
+    SetTerm(distanceText, SCORE_FORMAT_TERM, SCORE_PARAMETER, score);
+    // A tie with the stored best counts as a record too.
+    const bool newRecord = best == score;
+    if (newRecord)
+        SetTerm(bestDistanceText, NEW_RECORD_TERM);
+    else
+        SetTerm(bestDistanceText, BEST_FORMAT_TERM, SCORE_PARAMETER, best);
+    LoadRankingChange(score, best, newRecord);
+}
+
+void GameOverHUDController::CountPickups() {
+    if (phase_ != Phase::Waiting) {
+        Log::Warning(Describe() + ": the coins of this run were converted already");
+        return;
+    }
+    CancelInvoke(COUNT_PICKUPS);
+    const std::array<int, COLOR_COUNT> rest = StoreConversion();
+    phase_ = Phase::Counting;
+    PickupText* text = pickupsText.Get();
+    if (!text) {
+        OnCountingFinished();
+        return;
+    }
+    text->onCounting.Add(this, &GameOverHUDController::OnCounting);
+    SetHomeAndReplayInteractable(false);
+    text->onCountingFinished.Add(this, &GameOverHUDController::OnCountingFinished);
+    text->StartCountTo(rest);
+}
+
+std::array<int, GameOverHUDController::COLOR_COUNT> GameOverHUDController::StoreConversion() {
+    if (colorMaterialPerDiamonds <= 0)
+        Log::Error(Describe() + ": colorMaterialPerDiamonds is " + std::to_string(colorMaterialPerDiamonds) +
+                   "; no diamonds are made and every coin stays a material");
+    std::array<int, COLOR_COUNT> total{};
+    std::array<int, COLOR_COUNT> rest{};
+    for (int c = 0; c < COLOR_COUNT; ++c) {
+        const std::size_t i = std::size_t(c);
+        total[i] = runPickups[i] + PlayerAssetsCenter::SetColorMaterials(c, 0);
+        // Only a positive count makes diamonds; a negative one (a damaged
+        // store) is kept as it is rather than taking diamonds away.
+        const int diamonds = colorMaterialPerDiamonds > 0 && total[i] > 0 ? total[i] / colorMaterialPerDiamonds : 0;
+        rest[i] = total[i] - diamonds * colorMaterialPerDiamonds;
+        PlayerAssetsCenter::AddDiamonds(c, diamonds);
+        PlayerAssetsCenter::SetColorMaterials(c, rest[i]);
+    }
+    if (PickupText* text = pickupsText.Get()) text->SetPickupsAndUpdate(total);
+    return rest;
+}
+
+void GameOverHUDController::StartDiamondAnim(int i) {
+    DiamondsHUD* hud = diamondHud.Get();
+    PickupText* text = pickupsText.Get();
+    if (!hud || !text) return;
+    GameObject& flying = hud->CreateAnimDiamond(i, text->transform().position());
+    TweenPosition(flying.transform(), hud->DefaultPosition(i), DIAMOND_FLIGHT_SECONDS)
+        .OnComplete([hudRef = Ref<DiamondsHUD>(hud), flyingRef = Ref<GameObject>(&flying), i] {
+            if (DiamondsHUD* landed = hudRef.Get()) {
+                landed->AddDiamonds(i, 1);
+                AudioManager::PlayEffect(landed->gameObject().GetComponent<AudioSource>());
+            }
+            if (GameObject* diamond = flyingRef.Get()) Destroy(*diamond);
+        });
+}
+
+void GameOverHUDController::TryShowInsertAd() {
+    AdManager* manager = AdManager::Instance();
+    const int n = AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager);
+    if (std::find(LOCAL_AD_TURNS.begin(), LOCAL_AD_TURNS.end(), n) != LOCAL_AD_TURNS.end()) {
+        LocalAd* localAd = AdManagerExtensionLocalAd::GetLocalAd(manager);
+        if (localAd && localAd->PlayAd(true)) {
+            AdManagerExtensionNormalInsertAds::IncTryShowInsertAdTimes(manager);
+            AdManagerExtensionAdMob::CloseAdmobBanner(manager);
+            return;
+        }
+    }
+    if (AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager) < LATE_AD_BREAK)
+        AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, 6, 3);
+    else
+        AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, 7, 5);
+}
+
+void GameOverHUDController::LoadRankingChange(int64_t, int64_t, bool) {}
+
+void GameOverHUDController::OnClickReplay() {
+    SettleBeforeLeaving();
+    AdManagerExtensionAdMob::CloseAdmobBanner(AdManager::Instance());
+    const Scene* scene = gameObject().scene();
+    SceneManager::LoadScene(scene ? scene->name() : std::string());
+    AnalyticsHelper::LogEvent(REPLAY_EVENT);
+}
+
+void GameOverHUDController::OnClickHome() {
+    SettleBeforeLeaving();
+    SceneManager::LoadScene(HOME_SCENE);
+}
+
+void GameOverHUDController::OnClickShare() {
+    const std::string text = GameAppConfig::shareText();
+    TextHelper::CopyToPasteboard(text);
+    ShareSheet::ShareScreenshot(text);
+    AnalyticsHelper::LogEvent(SHARE_EVENT);
+}
+
+void GameOverHUDController::OnClickRank() {}
+
+void GameOverHUDController::OnClickMoreGame() {}
+
+void GameOverHUDController::GameStart() { gameObject().SetActive(false); }
+
+void GameOverHUDController::Start() {
+    if (Text* text = rankText.Get()) text->SetText("");
+    if (GameController* gc = GameController::Instance()) {
+        gc->onGameStateChanged.Add(this, &GameOverHUDController::OnGameStateChanged);
+        gameController = gc;
+    } else {
+        Log::Error(Describe() + ": there is no GameController; the screen is never shown");
+    }
+    if (GameObject* more = PanelChild(MORE_GAME_BUTTON)) more->SetActive(false);
+    ReportMissingParts();
+    GameStart();
+}
+
+void GameOverHUDController::OnDestroy() {
+    if (GameController* gc = gameController.Get())
+        gc->onGameStateChanged.Remove(this, &GameOverHUDController::OnGameStateChanged);
+    if (PickupText* text = pickupsText.Get()) {
+        text->onCounting.Remove(this, &GameOverHUDController::OnCounting);
+        text->onCountingFinished.Remove(this, &GameOverHUDController::OnCountingFinished);
+    }
+    // However the screen goes (its scene replaced, the program ending), a
+    // run's coins not converted yet are kept.
+    if (phase_ == Phase::Waiting) StoreConversion();
+}
+
+void GameOverHUDController::OnGameStateChanged(GameController& sender, GameState, GameState newState) {
+    // The state event comes again for a repeated Over; the screen shows its run once.
+    if (newState != GameState::Over || phase_ != Phase::Hidden) return;
+    // The run ends inside the contact that killed the player: a fault here
+    // must not reach the other listeners of Over.
+    try {
+        std::array<int, COLOR_COUNT> pickups{};
+        float distance = 0;
+        std::vector<int> combos;
+        if (PlayerController* player = GameControllerExtension::GetPlayerController(&sender)) {
+            distance = player->distance();
+            combos = player->AirCombos();
+            if (const PlayerPickup* pickup = player->gameObject().GetComponent<PlayerPickup>())
+                pickups = pickup->pickups;
+            else
+                Log::Error(Describe() + ": the player has no PlayerPickup; the run shows no coins");
+        } else {
+            Log::Error(Describe() + ": the game controller has no player; the run shows as empty");
+        }
+        ShowGameOver(pickups, distance, combos);
+    } catch (const std::exception& e) {
+        Log::Exception(Describe() + ": could not open the game-over screen: " + e.what());
+    }
+}
+
+void GameOverHUDController::OnCounting(int index, int value, int) {
+    if (colorMaterialPerDiamonds <= 0 || value % colorMaterialPerDiamonds != 0) return;
+    // A flight that cannot start must not stop the count, which gives the buttons back.
+    try {
+        StartDiamondAnim(index);
+    } catch (const std::exception& e) {
+        Log::Exception(Describe() + ": no diamond flight of colour " + std::to_string(index) + ": " + e.what());
+    }
+}
+
+void GameOverHUDController::OnCountingFinished() {
+    SetHomeAndReplayInteractable(true);
+    phase_ = Phase::Done;
+    TryShowInsertAd();
+}
+
+void GameOverHUDController::SettleBeforeLeaving() {
+    if (phase_ == Phase::Waiting) {
+        CancelInvoke(COUNT_PICKUPS);
+        StoreConversion();
+        phase_ = Phase::Done;
+        ReloadDiamondHud();
+    } else if (phase_ == Phase::Counting) {
+        PickupText* text = pickupsText.Get();
+        if (text && text->StopCounting()) ReloadDiamondHud();
+        phase_ = Phase::Done;
+    }
+}
+
+void GameOverHUDController::ReloadDiamondHud() {
+    if (DiamondsHUD* hud = diamondHud.Get()) {
+        hud->diamonds = PlayerAssetsCenter::GetPlayerDiamonds();
+        hud->UpdateDiamondsTexts();
+    }
+}
+
+void GameOverHUDController::SetHomeAndReplayInteractable(bool interactable) {
+    for (const char* name : {HOME_BUTTON, REPLAY_BUTTON}) {
+        GameObject* child = PanelChild(name);
+        if (Button* button = child ? child->GetComponent<Button>() : nullptr) button->interactable = interactable;
+    }
+}
+
+void GameOverHUDController::SetTerm(const Ref<Text>& text, const char* term) {
+    Text* t = text.Get();
+    if (t && !LocalizationTextExtension::SetLocalizedTerm(*t, term))
+        Log::Error(Describe() + ": " + t->gameObject().Path() + " has no Localize; \"" + term + "\" is not shown");
+}
+
+void GameOverHUDController::SetTerm(const Ref<Text>& text, const char* term, const char* parameter, int value) {
+    Text* t = text.Get();
+    if (t && !LocalizationTextExtension::SetLocalizedTerm(*t, term, parameter, value))
+        Log::Error(Describe() + ": " + t->gameObject().Path() + " has no Localize with parameters; \"" + term +
+                   "\" is not shown");
+}
+
+GameObject* GameOverHUDController::PanelChild(const char* name) {
+    GameObject* panel = gameObject().Find(PANEL_CHILD);
+    return panel ? panel->Find(name) : nullptr;
+}
+
+void GameOverHUDController::ReportMissingParts() {
+    if (!distanceText) Log::Error(Describe() + ": no distanceText; the score is not shown");
+    if (!bestDistanceText) Log::Error(Describe() + ": no bestDistanceText; the best score is not shown");
+    if (!comboText) Log::Error(Describe() + ": no comboText; the combo summary is not shown");
+    if (!rankText) Log::Error(Describe() + ": no rankText; the ranking is not shown");
+    if (!pickupsText) Log::Error(Describe() + ": no pickupsText; the coins are converted without counting");
+    if (!diamondHud) Log::Error(Describe() + ": no diamondHud; the diamonds are not shown");
+    for (const char* name : PANEL_BUTTONS) {
+        GameObject* child = PanelChild(name);
+        if (!child || !child->GetComponent<Button>())
+            Log::Error(Describe() + ": no button " + PANEL_CHILD + "/" + name);
+    }
+}
+
+}  // namespace prism
