@@ -1,36 +1,49 @@
 #include "player/player_setting_rw.hpp"
 
+#include <string>
+
 #include "platform/store/prefs.hpp"
 #include "player/player_setting.hpp"
 
 namespace prism {
+namespace {
+
+// The player-scoped key, built in one buffer that keeps its storage: values
+// read and written during play (a diamond picked up) allocate nothing once warm.
+std::string_view ScopedKey(std::string_view key) {
+    static std::string buffer;
+    buffer.assign(PlayerSetting::UUID()).append(":").append(key);
+    return buffer;
+}
+
+}  // namespace
 
 std::string PlayerSettingRW::getPlayerString(std::string_view key) {
-    return Prefs::GetString(PlayerSetting::GetPlayerSettingKey(key), "");
+    return Prefs::GetString(ScopedKey(key), "");
 }
 
 int PlayerSettingRW::getPlayerIntValue(std::string_view key, int defaultValue) {
-    return Prefs::GetInt(PlayerSetting::GetPlayerSettingKey(key), defaultValue);
+    return Prefs::GetInt(ScopedKey(key), defaultValue);
 }
 
 float PlayerSettingRW::getPlayerFloatValue(std::string_view key, float defaultValue) {
-    return Prefs::GetFloat(PlayerSetting::GetPlayerSettingKey(key), defaultValue);
+    return Prefs::GetFloat(ScopedKey(key), defaultValue);
 }
 
 bool PlayerSettingRW::setPlayerValue(std::string_view key, std::string_view value) {
-    return Prefs::SetString(PlayerSetting::GetPlayerSettingKey(key), value);
+    return Prefs::SetString(ScopedKey(key), value);
 }
 
 bool PlayerSettingRW::setPlayerValue(std::string_view key, int value) {
-    return Prefs::SetInt(PlayerSetting::GetPlayerSettingKey(key), value);
+    return Prefs::SetInt(ScopedKey(key), value);
 }
 
 bool PlayerSettingRW::setPlayerValue(std::string_view key, float value) {
-    return Prefs::SetFloat(PlayerSetting::GetPlayerSettingKey(key), value);
+    return Prefs::SetFloat(ScopedKey(key), value);
 }
 
 bool PlayerSettingRW::RemoveKey(std::string_view key) {
-    return Prefs::DeleteKey(PlayerSetting::GetPlayerSettingKey(key));
+    return Prefs::DeleteKey(ScopedKey(key));
 }
 
 }  // namespace prism

@@ -46,6 +46,7 @@ uint32_t Animator::Intern(std::string_view name) {
 
 void Animator::SetTrigger(std::string_view name) {
     uint32_t id = Intern(name);
+    if (log_.capacity() < MAX_TRIGGER_RECORDS) log_.reserve(MAX_TRIGGER_RECORDS);
     if (log_.size() >= MAX_TRIGGER_RECORDS) {
         const std::size_t half = MAX_TRIGGER_RECORDS / 2;
         log_.erase(log_.begin(), log_.begin() + std::ptrdiff_t(half));

@@ -40,8 +40,9 @@ public:
     };
     // The record keeps at most this many triggers: when full, the oldest half
     // is dropped (and counted), so a reader following it by index subtracts
-    // `droppedTriggerRecords()`.
-    static constexpr std::size_t MAX_TRIGGER_RECORDS = 100000;
+    // `droppedTriggerRecords()`. Its room is taken whole at the first
+    // trigger, so that recording never allocates again during play.
+    static constexpr std::size_t MAX_TRIGGER_RECORDS = 4096;
 
     bool useUnscaledTime = false;
 

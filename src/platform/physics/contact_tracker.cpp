@@ -8,6 +8,13 @@
 
 namespace prism {
 
+ContactTracker::ContactTracker() {
+    touching_.reserve(EXPECTED_PAIRS);
+    next_.reserve(EXPECTED_PAIRS);
+    begins_.reserve(EXPECTED_PAIRS);
+    receivers_.reserve(EXPECTED_PAIRS);
+}
+
 ContactTracker::Key ContactTracker::KeyOf(const ContactPair& p) {
     uint64_t a = p.self->id_, b = p.other->id_;
     return {std::min(a, b), std::max(a, b), p.trigger};

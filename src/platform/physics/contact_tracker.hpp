@@ -6,6 +6,7 @@
 // both sides' objects. Pairs are keyed by the colliders' registration ids, so
 // a collider that leaves the world and comes back starts its pairs afresh.
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,12 @@ struct ContactPair {
 
 class ContactTracker {
 public:
+    // Pairs a step is expected to hold at most; room for them is taken up
+    // front, so the first busy step of a long run does not allocate.
+    static constexpr std::size_t EXPECTED_PAIRS = 64;
+
+    ContactTracker();
+
     // Takes every pair touching after this step (reordered in place) and
     // queues a begin for each that is new.
     void Update(std::vector<ContactPair>& pairs);

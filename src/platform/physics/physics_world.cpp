@@ -25,7 +25,7 @@ Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : engine_(Engine::Current()) {}
+PhysicsWorld::PhysicsWorld() : engine_(Engine::Current()) { pairs_.reserve(ContactTracker::EXPECTED_PAIRS); }
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().GetOrAddSystem<PhysicsWorld>(); }
 
