@@ -6,6 +6,7 @@
 #include "game_over_sim_extension.hpp"
 #include "player_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
+#include "world_sim_extension.hpp"
 
 namespace prism {
 
@@ -15,6 +16,7 @@ void RegisterSimExtensions(SimExtensions& extensions) {
     RegisterUISimExtension(extensions);
     RegisterGameOverSimExtension(extensions);
     RegisterAdsSimExtension(extensions);
+    RegisterWorldSimExtension(extensions);
     RegisterAssetsSimExtension(extensions);
 }
 

@@ -10,7 +10,7 @@ namespace prism {
 const char* const SIM_USAGE =
     "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
     "                    [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
-    "                    [--clock-offset S]\n"
+    "                    [--autoplay] [--clock-offset S]\n"
     "Runs the game headless and prints a JSON report on stdout. Times are game seconds of\n"
     "the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
@@ -23,6 +23,7 @@ const char* const SIM_USAGE =
     "  --input FILE     timed actions, one 'T ACTION' a line\n"
     "  --trace          add the \"events\" array to the report\n"
     "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
+    "  --autoplay       the built-in player plays: it reads the road ahead and presses keys\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
@@ -100,6 +101,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             auto offset = ParseDecimal(text);
             if (!offset) throw SimUsageError("--clock-offset needs a number of seconds, not \"" + text + "\"");
             o.clockOffset = *offset;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
         } else if (flag == "--ads") {
             const std::string& value = r.Value(flag);
             if (value != "fill" && value != "nofill")

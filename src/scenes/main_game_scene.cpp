@@ -8,45 +8,20 @@
 #include "app/skybox_rotator.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
-#include "platform/physics/box_collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
-#include "platform/render/mesh_filter.hpp"
-#include "platform/render/mesh_renderer.hpp"
-#include "platform/render/primitive_meshes.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/sky_material.hpp"
 #include "player/camera_follow.hpp"
 #include "player/input_controller.hpp"
 #include "player/player_controller.hpp"
+#include "scenes/endless_road.hpp"
 #include "scenes/scene_config.hpp"
 #include "scenes/templates/main_game_ui_layout.hpp"
 #include "scenes/templates/player_template.hpp"
 
 namespace prism {
 namespace {
-
-struct GroundConfig {
-    float width = 7;
-    float length = 1000;
-    float thickness = 0.5f;
-    template <class V>
-    void Members(V& v) {
-        v("width", width);
-        v("length", length);
-        v("thickness", thickness);
-    }
-};
-
-struct BlockConfig {
-    float z = 200;
-    std::vector<float> size{7, 2, 1};
-    template <class V>
-    void Members(V& v) {
-        v("z", z);
-        v("size", size);
-    }
-};
 
 struct CameraConfig {
     std::vector<float> position{0, 5, -8};
@@ -103,8 +78,7 @@ struct TapConfig {
 struct MainGameSceneConfig {
     std::vector<float> playerStart{0, 1.5f, 0};
     float laneWidth = 2;
-    GroundConfig ground;
-    BlockConfig block;
+    EndlessRoadConfig world;
     CameraConfig camera;
     std::vector<float> gravity{0, -9.8f, 0};
     SkyConfig sky;
@@ -115,8 +89,7 @@ struct MainGameSceneConfig {
     void Members(V& v) {
         v("playerStart", playerStart);
         v("laneWidth", laneWidth);
-        v("ground", ground);
-        v("block", block);
+        v("world", world);
         v("camera", camera);
         v("gravity", gravity);
         v("sky", sky);
@@ -142,38 +115,17 @@ Color ToColor(const std::vector<float>& values, const char* member) {
     return {v[0], v[1], v[2]};
 }
 
-// A visible static box, tagged for the player's contacts.
-GameObject& CreateBox(const char* name, const char* tag, Vec3 centre, Vec3 size, Color color) {
-    GameObject& box = GameObject::Create(name);
-    box.tag = tag;
-    box.transform().localPosition = centre;
-    box.transform().localScale = size;
-    box.AddComponent<MeshFilter>(PrimitiveMeshes::Cube());
-    box.AddComponent<MeshRenderer>(std::make_shared<Material>(name, color));
-    box.AddComponent<BoxCollider>();
-    return box;
-}
-
-const Color GROUND_COLOR{0.55f, 0.57f, 0.62f};
-const Color BLOCK_COLOR{0.25f, 0.25f, 0.30f};
-// The ground starts this far behind the player's start.
-constexpr float GROUND_BACK = 10;
-
 }  // namespace
 
-void BuildMainGameScene(Scene&) {
-    const auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
+EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
+    auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
+    if (overlayConfig) ReadSceneConfigInto(overlayConfig, config);
     const Vec3 start = ToVec3(config.playerStart, "playerStart");
 
     PlayerTemplateSettings playerSettings;
     playerSettings.laneWidth = config.laneWidth;
     GameObject& playerObject = Instantiate(*PlayerTemplate(playerSettings), start, Quat::identity());
-
-    const auto& ground = config.ground;
-    CreateBox("Ground", "Ground", {0, -ground.thickness / 2, start.z - GROUND_BACK + ground.length / 2},
-              {ground.width, ground.thickness, ground.length}, GROUND_COLOR);
-    const Vec3 blockSize = ToVec3(config.block.size, "block.size");
-    CreateBox("Block", "Block", {0, blockSize.y / 2, config.block.z}, blockSize, BLOCK_COLOR);
+    const EndlessRoad world = BuildEndlessRoad(config.world, *playerObject.GetComponent<PlayerController>());
 
     GameObject& input = GameObject::Create("InputController");
     auto& swipe = input.AddComponent<SwipeRecognizer>();
@@ -210,6 +162,9 @@ void BuildMainGameScene(Scene&) {
     controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
 
     BuildMainGameUI();
+    return world;
 }
+
+void BuildMainGameScene(Scene&) { BuildEndlessRunScene(nullptr); }
 
 }  // namespace prism

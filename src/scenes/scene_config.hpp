@@ -9,14 +9,20 @@
 
 namespace prism {
 
-// Throws std::runtime_error naming the file when it is missing, not JSON, or
-// has a member of the wrong kind.
+// Reads the file's members over `record`. Throws std::runtime_error naming
+// the file when it is missing, not JSON, or has a member of the wrong kind.
 template <JsonRecordType R>
-R ReadSceneConfig(const std::string& relativePath) {
-    R record;
+void ReadSceneConfigInto(const std::string& relativePath, R& record) {
     std::string error;
     if (!JsonRecord::Read(ReadContentFile(relativePath), record, &error))
         throw std::runtime_error("scene config " + relativePath + ": " + error);
+}
+
+// A record of defaults with the file's members read over them.
+template <JsonRecordType R>
+R ReadSceneConfig(const std::string& relativePath) {
+    R record;
+    ReadSceneConfigInto(relativePath, record);
     return record;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/scene_registry.hpp"
 
 #include "platform/core/scene_manager.hpp"
+#include "scenes/endless_sunset_scene.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/home_scene.hpp"
 #include "scenes/main_game_scene.hpp"
@@ -16,6 +17,7 @@ const SceneEntry SCENES[] = {
     {ENTRY_SCENE_NAME, BuildEntryScene},
     {MAIN_GAME_SCENE_NAME, BuildMainGameScene},
     {HOME_SCENE_NAME, BuildHomeScene},
+    {ENDLESS_SUNSET_SCENE_NAME, BuildEndlessSunsetScene},
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Scripted runs of the minimal main game scene through the sim session, as
-// the sim program plays them.
+// Scripted runs of the main game scene through the sim session, as the sim
+// program plays them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ protected:
     TempDataDir folder;
 };
 
-// The player falls onto the ground for about 0.9 s, then runs at 10 units per
-// second towards the block at z = 200.
+// The player falls onto the road for about 0.9 s, then runs at 10 units per
+// second towards the blocks that the block generator lays from z = 60 on.
 constexpr const char* RUN_SCRIPT = R"(# dropped: the player has not landed yet
 0.2 key:D
 2.0 key:D
@@ -100,7 +100,7 @@ TEST_F(PlayerSimTest, AScriptedRunLandsRunsJumpsChangesLanesCombosAndDiesOnTheBl
     ASSERT_EQ(position.size(), 3u);
     EXPECT_NEAR(position[0].get<double>(), 0, 0.05);
     EXPECT_NEAR(position[1].get<double>(), 0, 0.05) << "stopped on the ground in front of the block";
-    EXPECT_NEAR(position[2].get<double>(), 199.1, 0.25) << "its front face against the block's at 199.5";
+    EXPECT_GT(position[2].get<double>(), 60) << "against a block, none of which lies nearer";
     // 0.1 per running step, 0.2 units of z per step: the score distance is half the z run.
     EXPECT_NEAR(report["distance"].get<double>(), report["rawDistance"].get<double>() / 2, 0.2);
     EXPECT_NEAR(report["rawDistance"].get<double>(), position[2].get<double>(), 0.25);

@@ -1,0 +1,212 @@
+#include "autoplay_planner.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "platform/physics/box_geometry.hpp"
+#include "platform/physics/box_solver.hpp"
+
+namespace prism {
+namespace {
+
+// A fall this deep below every road is a death even without a deadly zone.
+constexpr float LOST_BELOW = 50;
+// Rewards that decide between equally safe choices: pressing nothing when
+// nothing is gained, and running rather than jumping.
+constexpr float KEEP_STILL_BONUS = 0.5f;
+constexpr float JUMP_COST = 0.25f;
+// How many steps later than a press now a press left to the next frame takes effect, at most.
+constexpr int NEXT_FRAME_STEPS = 2;
+// A block whose top stands this far above the feet is first tried by dodging, a lower one by jumping.
+constexpr float TALL_BLOCK = 1.2f;
+
+Bounds BoxAt(const AutoplayRules& rules, Vec3 position) { return {position + rules.boxMin, position + rules.boxMax}; }
+
+Bounds Grown(const Bounds& b, float xz, float y) {
+    const Vec3 grow{xz, y, xz};
+    return {b.min - grow, b.max + grow};
+}
+
+}  // namespace
+
+bool AutoplayPlanner::Allowed(const AutoplayRules& rules, const AutoplayBody& body, AutoplayAction action) {
+    switch (action) {
+        case AutoplayAction::None: return true;
+        case AutoplayAction::Jump: return body.grounded || body.jetpacks > 0;
+        case AutoplayAction::Left: return body.lane > 0;
+        case AutoplayAction::Right: return body.lane < rules.lanes - 1;
+    }
+    return false;
+}
+
+bool AutoplayPlanner::Step(const AutoplayRules& rules, const AutoplayView& view, AutoplayBody& body,
+                           AutoplayAction action) {
+    // The player's own step: its request, then its motion set by code.
+    bool jump = false;
+    int turn = 0;
+    if (action == AutoplayAction::Jump) {
+        if (body.grounded) {
+            body.grounded = false;
+            jump = true;
+        } else if (body.jetpacks > 0) {
+            --body.jetpacks;
+            jump = true;
+        }
+    } else if (action == AutoplayAction::Left) {
+        turn = -1;
+    } else if (action == AutoplayAction::Right) {
+        turn = 1;
+    }
+    if (jump) body.velocityY = rules.jumpVelocity;
+    if (turn != 0) {
+        body.targetX += float(turn) * rules.laneStep;
+        body.lane += turn;
+    }
+    body.position.x += (body.targetX - body.position.x) * rules.steer;
+    body.position.z += rules.runStep;
+    if (body.grounded && body.groundY - body.position.y > rules.fallLimit) body.grounded = false;
+
+    // The physics step: gravity, out of what it was moved into, then its fall or rise.
+    Vec3 velocity{0, body.velocityY + rules.gravityY * rules.stepTime, 0};
+    Bounds box = BoxAt(rules, body.position);
+    std::span<Bounds> boxes(&box, 1);
+    const std::span<const Bounds> supports(view.supports());
+    BoxSolver::ResolveOverlaps(boxes, supports, velocity);
+    BoxSolver::Sweep(boxes, supports, velocity * rules.stepTime, velocity);
+    body.position = box.min - rules.boxMin;
+    body.velocityY = velocity.y;
+
+    for (const Bounds& support : supports) {
+        Vec3 normal;
+        if (!BoxGeometry::Touches(box, support, normal) || normal.y <= 0) continue;
+        if (!body.grounded) {
+            body.grounded = true;
+            body.jetpacks = rules.jetpacksPerLanding;
+        }
+        body.groundY = body.position.y;
+        break;
+    }
+
+    const Bounds reach = Grown(box, BLOCK_MARGIN, BLOCK_MARGIN_Y);
+    for (const Bounds& block : view.blocks())
+        if (reach.Intersects(block)) return false;
+    for (const Bounds& zone : view.zones())
+        if (BoxGeometry::Overlaps(box, zone)) return false;
+    if (body.position.y < body.groundY - LOST_BELOW) return false;
+
+    const auto& pickups = view.pickups();
+    for (std::size_t i = 0; i < pickups.size(); ++i) {
+        if (pickups[i].box.min.z > box.max.z) break;
+        if (body.taken[i] || !BoxGeometry::Overlaps(box, pickups[i].box)) continue;
+        body.taken[i] = true;
+        body.score += pickups[i].value;
+    }
+    return true;
+}
+
+void AutoplayPlanner::OrderActions(const AutoplayBody& before, std::array<AutoplayAction, 3>& order) const {
+    const AutoplayRules& rules = *rules_;
+    Bounds ahead = BoxAt(rules, before.position);
+    ahead.max.z += 2 * rules.runStep;
+    bool tall = false;
+    for (const Bounds& block : view_->blocks())
+        if (Grown(ahead, BLOCK_MARGIN, BLOCK_MARGIN_Y).Intersects(block) && block.max.y > before.position.y + TALL_BLOCK)
+            tall = true;
+    // Towards the middle first; from the middle, left first.
+    const AutoplayAction side = before.lane >= rules.lanes - 1 ? AutoplayAction::Left
+                                : before.lane <= 0            ? AutoplayAction::Right
+                                                              : AutoplayAction::Left;
+    const AutoplayAction other = side == AutoplayAction::Left ? AutoplayAction::Right : AutoplayAction::Left;
+    if (tall)
+        order = {side, other, AutoplayAction::Jump};
+    else
+        order = {AutoplayAction::Jump, side, other};
+}
+
+bool AutoplayPlanner::Settled(const AutoplayRules& rules, const AutoplayBody& body) {
+    return body.grounded || body.position.y >= body.groundY - rules.fallLimit;
+}
+
+AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int from, int earliest, int depth) {
+    auto& states = states_[std::size_t(depth)];
+    AutoplayBody body = start;
+    int death = HORIZON;
+    for (int k = from; k < HORIZON; ++k) {
+        states[std::size_t(k - from)] = body;
+        --budget_;
+        if (!Step(*rules_, *view_, body, AutoplayAction::None)) {
+            death = k;
+            break;
+        }
+    }
+    if (death == HORIZON) {
+        if (Settled(*rules_, body)) return {true, HORIZON, body.score};
+        // Still in the air below its last ground: only the end of the look-ahead keeps it alive.
+        death = HORIZON - 1;
+    }
+    Outcome best{false, death, body.score};
+    // No presses left, or no step left to press in.
+    if (depth == 0 || death < from) return best;
+
+    std::array<AutoplayAction, 3> order;
+    OrderActions(states[std::size_t(death - from)], order);
+    const int first = std::max({earliest, from, death - WINDOW});
+    for (int t = death; t >= first && budget_ > 0; t -= STRIDE) {
+        for (AutoplayAction action : order) {
+            AutoplayBody pressed = states[std::size_t(t - from)];
+            if (!Allowed(*rules_, pressed, action)) continue;
+            --budget_;
+            if (!Step(*rules_, *view_, pressed, action)) continue;
+            const Outcome found = Search(pressed, t + 1, t + guardSteps_, depth - 1);
+            if (found.survived) return found;
+            if (found.deathStep > best.deathStep) best = found;
+        }
+    }
+    return best;
+}
+
+AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
+                                       int firstStep, int guardSteps) {
+    rules_ = &rules;
+    view_ = &view;
+    guardSteps_ = std::max(guardSteps, 1);
+    firstStep = std::clamp(firstStep, 0, HORIZON - 1);
+
+    // Until the press can take effect, the player goes on as it is.
+    AutoplayBody ready = now;
+    for (int k = 0; k < firstStep; ++k)
+        if (!Step(rules, view, ready, AutoplayAction::None)) return AutoplayAction::None;
+
+    constexpr AutoplayAction OPTIONS[] = {AutoplayAction::None, AutoplayAction::Jump, AutoplayAction::Left,
+                                          AutoplayAction::Right};
+    AutoplayAction chosen = AutoplayAction::None;
+    Outcome chosenOutcome;
+    float chosenValue = 0;
+    bool any = false;
+    for (AutoplayAction option : OPTIONS) {
+        if (!Allowed(rules, ready, option)) continue;
+        budget_ = OPTION_BUDGET;
+        Outcome outcome;
+        if (option == AutoplayAction::None) {
+            outcome = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
+        } else {
+            AutoplayBody pressed = ready;
+            if (!Step(rules, view, pressed, option)) continue;
+            outcome = Search(pressed, firstStep + 1, firstStep + guardSteps_, MAX_DEPTH);
+        }
+        const float value = outcome.score + (option == AutoplayAction::None ? KEEP_STILL_BONUS : 0) -
+                            (option == AutoplayAction::Jump ? JUMP_COST : 0);
+        const bool better = !any || (outcome.survived && !chosenOutcome.survived) ||
+                            (outcome.survived == chosenOutcome.survived &&
+                             (outcome.survived ? value > chosenValue : outcome.deathStep > chosenOutcome.deathStep));
+        if (better) {
+            chosen = option;
+            chosenOutcome = outcome;
+            chosenValue = value;
+            any = true;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace prism

@@ -1,0 +1,111 @@
+#pragma once
+// The autoplay's judgement: it plays the next few seconds forward in a model
+// of the player's motion (its run, lane steering, jumps and air jumps,
+// gravity, landing and falling, against the boxes it sees) and picks what to
+// press now. Pressing nothing is preferred while some later presses still
+// save the run, so it acts at the moment a person would have to; among the
+// choices that survive it takes the one that collects the most.
+//
+// The search is depth-first and lazy: a rollout with no presses runs until
+// the model dies, then presses are tried at earlier steps (jumps or lane
+// changes, as the key guard allows) and the rest is searched again. Its work
+// per choice is bounded, and it never allocates.
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "autoplay_view.hpp"
+#include "platform/core/math.hpp"
+
+namespace prism {
+
+enum class AutoplayAction : uint8_t { None, Jump, Left, Right };
+
+// How the player moves, per fixed step; taken from the scene's player.
+struct AutoplayRules {
+    float stepTime = 0.02f;
+    // Forward distance per step.
+    float runStep = 0.2f;
+    // Lateral distance of one lane change.
+    float laneStep = 2;
+    // Fraction of the way to the lane's x covered per step.
+    float steer = 0.1f;
+    // Upward speed right after a jump or air jump.
+    float jumpVelocity = 10.9f;
+    float gravityY = -9.8f;
+    // A drop below the last ground this large, while running, is a fall.
+    float fallLimit = 0.5f;
+    int jetpacksPerLanding = 2;
+    int lanes = 3;
+    // The player's box relative to its position.
+    Vec3 boxMin{-0.4f, 0, -0.4f};
+    Vec3 boxMax{0.4f, 1.6f, 0.4f};
+};
+
+struct AutoplayBody {
+    Vec3 position;
+    float velocityY = 0;
+    // The x the player steers towards, and its lane (0..lanes-1 on the road).
+    float targetX = 0;
+    int lane = 1;
+    int jetpacks = 0;
+    bool grounded = true;
+    // The height of the ground last stood on.
+    float groundY = 0;
+    // What was picked up so far, and which of the view's pickups.
+    float score = 0;
+    std::bitset<AutoplayView::MAX_PICKUPS> taken;
+};
+
+class AutoplayPlanner {
+public:
+    // Steps played forward (3.5 seconds of the fixed step).
+    static constexpr int HORIZON = 175;
+    // Presses in a row a plan may hold after the first.
+    static constexpr int MAX_DEPTH = 3;
+    // How far before a death presses are tried, and how densely.
+    static constexpr int WINDOW = 110;
+    static constexpr int STRIDE = 2;
+    // Model steps one choice may spend on each of its options.
+    static constexpr long OPTION_BUDGET = 40000;
+    // Blocks are kept this much further away than the model would need.
+    static constexpr float BLOCK_MARGIN = 0.15f;
+    static constexpr float BLOCK_MARGIN_Y = 0.1f;
+
+    // What to press now. An action pressed now takes effect at step
+    // `firstStep` (the steps before it run as they are); a later press can
+    // take effect no sooner than `guardSteps` after an earlier one.
+    AutoplayAction Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
+                          int firstStep, int guardSteps);
+
+    // One fixed step of the model with `action` applied in it; false when
+    // the player dies in it.
+    static bool Step(const AutoplayRules& rules, const AutoplayView& view, AutoplayBody& body, AutoplayAction action);
+    static bool Allowed(const AutoplayRules& rules, const AutoplayBody& body, AutoplayAction action);
+    // On the ground, or in the air no lower than its last ground: a state a
+    // look-ahead may end in. Lower, it may only be alive because the look-ahead ended.
+    static bool Settled(const AutoplayRules& rules, const AutoplayBody& body);
+
+private:
+    struct Outcome {
+        bool survived = false;
+        // The step the model died in; HORIZON when it survived.
+        int deathStep = 0;
+        float score = 0;
+    };
+
+    // The best found from `start` (the state before step `from`), pressing
+    // nothing before `earliest` and at most `depth` more times.
+    Outcome Search(const AutoplayBody& start, int from, int earliest, int depth);
+    // Jumps first when the model died low (a low block, a gap), lane changes first otherwise.
+    void OrderActions(const AutoplayBody& before, std::array<AutoplayAction, 3>& order) const;
+
+    const AutoplayRules* rules_ = nullptr;
+    const AutoplayView* view_ = nullptr;
+    int guardSteps_ = 1;
+    long budget_ = 0;
+    // The states of one rollout per depth, before each step.
+    std::array<std::array<AutoplayBody, HORIZON + 1>, MAX_DEPTH + 1> states_;
+};
+
+}  // namespace prism

@@ -1,0 +1,40 @@
+#pragma once
+// A scene played by the autoplay on an engine of its own, headless, with a
+// fresh memory store, a seeded random source and a fixed frame time: the run
+// that benchmarks and tests measure. The shared objects are made first, as
+// after a normal start.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "sim_autoplay.hpp"
+
+namespace prism {
+
+class PlayerController;
+class ScriptedInput;
+
+class AutoplayRun {
+public:
+    // Throws std::invalid_argument for a scene that is not registered.
+    AutoplayRun(const std::string& scene, uint64_t seed, float frameDt = 1.0f / 60);
+
+    // The autoplay's look and press, then one frame.
+    void Frame();
+    // Frames until `seconds` more of game time have passed.
+    void RunSeconds(double seconds);
+
+    Engine& GetEngine() { return engine_; }
+    SimAutoplay& Autoplay() { return autoplay_; }
+    float frameDt() const { return frameDt_; }
+    // The scene's player, or null.
+    PlayerController* Player() const;
+
+private:
+    Engine engine_;
+    ScriptedInput& input_;
+    SimAutoplay autoplay_;
+    float frameDt_;
+};
+
+}  // namespace prism

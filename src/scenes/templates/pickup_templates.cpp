@@ -1,0 +1,61 @@
+#include "scenes/templates/pickup_templates.hpp"
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/audio/audio_clip_library.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/render/primitive_meshes.hpp"
+#include "player/coin.hpp"
+#include "player/player_pickup.hpp"
+#include "scenes/config_values.hpp"
+#include "scenes/templates/mesh_part.hpp"
+#include "world/auto_recycle_behind_target.hpp"
+#include "world/color_renderer.hpp"
+#include "world/diamond_coin.hpp"
+#include "world/rotator.hpp"
+
+namespace prism {
+namespace {
+
+// A pickup carrying the item component C (Coin or DiamondCoin).
+template <class C>
+TemplateRef PickupTemplate(const PickupSettings& settings, const std::shared_ptr<const Mesh>& mesh) {
+    if (settings.name.empty()) throw std::invalid_argument("a pickup needs a name");
+    const Vec3 size = ConfigVec3(settings.size, settings.name + " size");
+    const Vec3 colliderSize = ConfigVec3(settings.colliderSize, settings.name + " colliderSize");
+    if (!AudioClipLibrary::Shared().Has(settings.sound))
+        throw std::invalid_argument(settings.name + ": there is no sound named '" + settings.sound + "'");
+    // Tinted per item: each renderer makes its own instance of this.
+    auto material = std::make_shared<Material>(settings.name);
+    return MakeTemplate(settings.name, [settings, size, colliderSize, mesh, material](GameObject& o) {
+        o.tag = PlayerPickup::PICK_UP_TAG;
+        auto& box = o.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = colliderSize;
+        o.AddComponent<AudioSource>().clip = AudioClipLibrary::Shared().Get(settings.sound);
+        o.AddComponent<AutoRecycleBehindTarget>().behindDistance = {0, 0, settings.recycleBehind};
+        GameObject& shown = AddMeshPart(o, "Mesh", mesh, Vec3::zero(), size, material);
+        shown.AddComponent<Rotator>().rotation = {0, settings.spin, 0};
+        o.AddComponent<ColorRenderer>().meshObject = &shown;
+        C& coin = o.AddComponent<C>();
+        if constexpr (std::is_same_v<C, DiamondCoin>)
+            coin.diamondValue = settings.value;
+        else
+            coin.coinValue = settings.value;
+    });
+}
+
+}  // namespace
+
+TemplateRef CoinTemplate(const PickupSettings& settings) {
+    return PickupTemplate<Coin>(settings, PrimitiveMeshes::Coin());
+}
+
+TemplateRef DiamondTemplate(const PickupSettings& settings) {
+    return PickupTemplate<DiamondCoin>(settings, PrimitiveMeshes::Diamond());
+}
+
+}  // namespace prism

@@ -1,0 +1,101 @@
+#include "scenes/templates/road_piece_template.hpp"
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/physics/box_collider.hpp"
+#include "platform/render/primitive_meshes.hpp"
+#include "player/block_collision_processor.hpp"
+#include "player/player_controller.hpp"
+#include "scenes/config_values.hpp"
+#include "scenes/templates/mesh_part.hpp"
+#include "scenes/templates/roadside_props.hpp"
+#include "world/auto_recycle_behind_target.hpp"
+#include "world/road_generator.hpp"
+
+namespace prism {
+namespace {
+
+constexpr float LENGTH = RoadGenerator::PIECE_LENGTH;
+// The front face reaches this far ahead of the slab, so a player running
+// into a step touches it no later than the slab.
+constexpr float FACE_LEAD = 0.05f;
+constexpr float FACE_THICKNESS = 0.3f;
+// Lane dividers lie between the three lanes, which are 2 units apart.
+constexpr float DIVIDER_X = 1;
+constexpr float PILLAR_HEIGHT = 20;
+constexpr float TILE_WIDTH = 40;
+constexpr float TILE_DEPTH = 18;
+
+struct PieceLook {
+    std::shared_ptr<Material> surface, stripe, kerb, pillar, tile;
+    RoadsideLook props;
+};
+
+std::shared_ptr<Material> MakeMaterial(const RoadPieceSettings& s, const char* part, const std::vector<float>& color) {
+    return std::make_shared<Material>(s.name + part, ConfigColor(color, s.name + " " + part + " colour"));
+}
+
+PieceLook MakeLook(const RoadPieceSettings& s) {
+    PieceLook look;
+    look.surface = MakeMaterial(s, "Surface", s.surfaceColor);
+    look.stripe = MakeMaterial(s, "Stripe", s.stripeColor);
+    look.kerb = MakeMaterial(s, "Kerb", s.kerbColor);
+    look.pillar = MakeMaterial(s, "Pillar", s.pillarColor);
+    look.tile = MakeMaterial(s, "Tile", s.tileColor);
+    look.props.prop = MakeMaterial(s, "Prop", s.propColor);
+    look.props.accent = MakeMaterial(s, "PropAccent", s.propAccentColor);
+    if (s.archColors.size() != 3)
+        throw std::invalid_argument(s.name + " archColors needs 3 colours, has " + std::to_string(s.archColors.size()));
+    for (int band = 0; band < 3; ++band) look.props.arch[band] = MakeMaterial(s, "Arch", s.archColors[band]);
+    return look;
+}
+
+void Validate(const RoadPieceSettings& s) {
+    if (s.name.empty()) throw std::invalid_argument("a road piece needs a name");
+    if (s.width <= 0 || s.thickness <= 0)
+        throw std::invalid_argument(s.name + ": width and thickness must be positive");
+    if (s.faceDrop <= 0 || s.faceDrop >= s.thickness)
+        throw std::invalid_argument(s.name + ": faceDrop must lie inside the thickness");
+    if (s.faceDepth <= s.faceDrop) throw std::invalid_argument(s.name + ": faceDepth must lie below faceDrop");
+}
+
+void BuildPiece(GameObject& o, const RoadPieceSettings& s, RoadsideProps props, const PieceLook& look) {
+    auto& recycler = o.AddComponent<AutoRecycleBehindTarget>();
+    recycler.behindDistance = {0, 0, s.recycleBehind};
+
+    GameObject& surface = AddMeshPart(o, "Surface", PrimitiveMeshes::Cube(), {0, -s.thickness / 2, 0},
+                                      {s.width, s.thickness, LENGTH}, look.surface);
+    surface.tag = PlayerController::GROUND_TAG;
+    surface.AddComponent<BoxCollider>();
+
+    GameObject& face = GameObject::Create("Front", &o);
+    face.tag = BlockCollisionProcessor::BLOCK_TAG;
+    auto& faceBox = face.AddComponent<BoxCollider>();
+    const float faceHeight = s.faceDepth - s.faceDrop;
+    faceBox.center = {0, -s.faceDrop - faceHeight / 2, -LENGTH / 2 - FACE_LEAD + FACE_THICKNESS / 2};
+    faceBox.size = {s.width, faceHeight, FACE_THICKNESS};
+
+    for (float side : {-1.0f, 1.0f}) {
+        AddMeshPart(o, "Divider", PrimitiveMeshes::Cube(), {side * DIVIDER_X, 0.01f, 0}, {0.08f, 0.02f, LENGTH},
+                    look.stripe);
+        AddMeshPart(o, "Kerb", PrimitiveMeshes::Cube(), {side * (s.width / 2 - 0.15f), 0.06f, 0},
+                    {0.3f, 0.12f, LENGTH}, look.kerb);
+        AddMeshPart(o, "Pillar", PrimitiveMeshes::Cube(), {0, -s.thickness - PILLAR_HEIGHT / 2, side * LENGTH / 4},
+                    {1.2f, PILLAR_HEIGHT, 1.2f}, look.pillar);
+        AddMeshPart(o, "Tile", PrimitiveMeshes::Cube(), {side * (s.width / 2 + 4 + TILE_WIDTH / 2), -TILE_DEPTH, 0},
+                    {TILE_WIDTH, 1, LENGTH}, look.tile);
+    }
+    AddRoadsideProps(o, props, s.width, look.props);
+}
+
+}  // namespace
+
+TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings) {
+    Validate(settings);
+    const RoadsideProps props = ParseRoadsideProps(settings.props);
+    auto look = std::make_shared<const PieceLook>(MakeLook(settings));
+    return MakeTemplate(settings.name, [settings, props, look](GameObject& o) { BuildPiece(o, settings, props, *look); });
+}
+
+}  // namespace prism

@@ -1,0 +1,67 @@
+#pragma once
+// A road piece of the endless road: a slab 100 units long along z whose
+// origin is the centre of its top face, so that the road generator's
+// height-following finds the piece under a z. Its top is "Ground". Its front
+// face, from just below the top down to well below the slab, is a "Block":
+// running into a step up ends the run as running into a wall does, instead of
+// pinning the player against the step or letting it run on under the piece.
+// Lane dividers, kerbs, pillars, scenery tiles far below and one kind of
+// roadside props come with it, so they are pooled and recycled with the piece.
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+
+namespace prism {
+
+struct RoadPieceSettings {
+    std::string name;
+    // "Lamps", "Crystals" or "Arches".
+    std::string props = "Lamps";
+    float width = 7;
+    float thickness = 1;
+    // The deadly front face ends this far below the top: a player running
+    // level over the seam of two pieces does not touch it.
+    float faceDrop = 0.15f;
+    // ... and reaches this far below the top, beyond the slab, so that no
+    // player runs on under a piece that stands higher than its own.
+    float faceDepth = 6;
+    // How far behind the player (along z) the piece's centre may fall before
+    // the piece is recycled: half its length plus what the camera still sees.
+    float recycleBehind = 70;
+    std::vector<float> surfaceColor{0.55f, 0.57f, 0.62f};
+    std::vector<float> stripeColor{0.95f, 0.95f, 0.95f};
+    std::vector<float> kerbColor{0.85f, 0.3f, 0.25f};
+    std::vector<float> pillarColor{0.4f, 0.42f, 0.48f};
+    std::vector<float> tileColor{0.35f, 0.6f, 0.35f};
+    std::vector<float> propColor{0.9f, 0.9f, 0.8f};
+    std::vector<float> propAccentColor{1.0f, 0.85f, 0.4f};
+    // The three bands of an arch, outer to inner.
+    std::vector<std::vector<float>> archColors{{0.9f, 0.22f, 0.2f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.45f, 0.95f}};
+
+    template <class V>
+    void Members(V& v) {
+        v("name", name);
+        v("props", props);
+        v("width", width);
+        v("thickness", thickness);
+        v("faceDrop", faceDrop);
+        v("faceDepth", faceDepth);
+        v("recycleBehind", recycleBehind);
+        v("surfaceColor", surfaceColor);
+        v("stripeColor", stripeColor);
+        v("kerbColor", kerbColor);
+        v("pillarColor", pillarColor);
+        v("tileColor", tileColor);
+        v("propColor", propColor);
+        v("propAccentColor", propAccentColor);
+        v("archColors", archColors);
+    }
+};
+
+// Throws std::invalid_argument for an unknown kind of props, a bad colour, or
+// sizes that leave no piece (width or thickness not positive, faceDrop not
+// inside the thickness, faceDepth not below faceDrop).
+TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings);
+
+}  // namespace prism

@@ -1,0 +1,36 @@
+#pragma once
+// The props a road piece carries beside and above it. They are children of
+// the piece, so they travel, pool and recycle with it; none has a collider,
+// so none is in the player's way.
+#include <memory>
+#include <string>
+
+#include "platform/core/game_object.hpp"
+#include "platform/render/material.hpp"
+
+namespace prism {
+
+enum class RoadsideProps {
+    // Lamp posts on both kerbs with spinning lanterns.
+    Lamps,
+    // Turning crystals beside the road, each circled by a small moon.
+    Crystals,
+    // A rainbow arch of three ring sectors over the road, in the lane colours.
+    Arches,
+};
+
+// Throws std::invalid_argument naming the unknown kind.
+RoadsideProps ParseRoadsideProps(const std::string& kind);
+
+// Shared by every piece of one template, so that its props draw in one batch.
+struct RoadsideLook {
+    std::shared_ptr<Material> prop;
+    std::shared_ptr<Material> accent;
+    std::shared_ptr<Material> arch[3];
+};
+
+// Adds the props to a piece `width` wide and 100 long whose origin is the
+// centre of its top face.
+void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, const RoadsideLook& look);
+
+}  // namespace prism
