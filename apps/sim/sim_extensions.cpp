@@ -5,6 +5,7 @@
 #include "assets_sim_extension.hpp"
 #include "game_over_sim_extension.hpp"
 #include "player_sim_extension.hpp"
+#include "screenshot_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
 #include "world_sim_extension.hpp"
 
@@ -18,6 +19,7 @@ void RegisterSimExtensions(SimExtensions& extensions) {
     RegisterAdsSimExtension(extensions);
     RegisterWorldSimExtension(extensions);
     RegisterAssetsSimExtension(extensions);
+    RegisterScreenshotSimExtension(extensions);
 }
 
 }  // namespace prism

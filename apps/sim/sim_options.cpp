@@ -10,7 +10,7 @@ namespace prism {
 const char* const SIM_USAGE =
     "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
     "                    [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
-    "                    [--autoplay] [--clock-offset S]\n"
+    "                    [--autoplay] [--clock-offset S] [--screenshot FILE [--screenshot-after S]]\n"
     "Runs the game headless and prints a JSON report on stdout. Times are game seconds of\n"
     "the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
@@ -24,7 +24,9 @@ const char* const SIM_USAGE =
     "  --trace          add the \"events\" array to the report\n"
     "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
     "  --autoplay       the built-in player plays: it reads the road ahead and presses keys\n"
-    "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n";
+    "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
+    "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
+    "                   drawn offscreen (a shorter run: its last frame)\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
     double value = 0;
@@ -73,6 +75,7 @@ private:
 SimOptions ParseSimOptions(const std::vector<std::string>& args) {
     SimOptions o;
     ArgReader r(args);
+    bool screenshotAfterGiven = false;
     while (r.More()) {
         const std::string& flag = r.Take();
         if (flag == "--scene") {
@@ -96,6 +99,12 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             o.inputFile = r.Value(flag);
         } else if (flag == "--trace") {
             o.trace = true;
+        } else if (flag == "--screenshot") {
+            o.screenshot = r.Value(flag);
+            if (o.screenshot->empty()) throw SimUsageError("--screenshot needs a file name");
+        } else if (flag == "--screenshot-after") {
+            o.screenshotAfter = r.Seconds(flag, true);
+            screenshotAfterGiven = true;
         } else if (flag == "--clock-offset") {
             const std::string& text = r.Value(flag);
             auto offset = ParseDecimal(text);
@@ -114,6 +123,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             throw SimUsageError("unknown flag \"" + flag + "\" (see --help)");
         }
     }
+    if (screenshotAfterGiven && !o.screenshot) throw SimUsageError("--screenshot-after needs --screenshot FILE");
     return o;
 }
 

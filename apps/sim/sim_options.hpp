@@ -27,6 +27,9 @@ struct SimOptions {
     bool autoplay = false;
     // The test ad networks fill every request (--ads fill) or none (--ads nofill).
     bool adsFill = true;
+    // A PNG of the frame at screenshotAfter seconds, drawn offscreen.
+    std::optional<std::string> screenshot;
+    double screenshotAfter = 5;
     bool help = false;
 };
 

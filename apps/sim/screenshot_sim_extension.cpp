@@ -1,0 +1,88 @@
+#include "screenshot_sim_extension.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/gl/gl_renderer.hpp"
+#include "platform/render/screen_capture.hpp"
+#include "platform/ui/canvas_draw_source.hpp"
+#include "sim_session.hpp"
+#include "sim_usage_error.hpp"
+
+namespace prism {
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr int WIDTH = 1280, HEIGHT = 720;
+constexpr double TIME_EPSILON = 1e-9;
+
+// Made when the run starts and gone when it ends, before the engine is; only
+// the frame pictured is drawn.
+class SimCamera {
+public:
+    SimCamera(std::string file, double after) : file_(std::move(file)), after_(after) {
+        std::unique_ptr<GlContext> context;
+        try {
+            context = GlContext::CreateOffscreen(WIDTH, HEIGHT);
+        } catch (const GlContextError& e) {
+            throw std::runtime_error(std::string("--screenshot needs an offscreen GL context: ") + e.what());
+        }
+        renderer_ = std::make_unique<GlRenderer>(std::move(context));
+        renderer_->AddUiSource(canvas_);
+    }
+
+    void AfterFrame() {
+        if (!taken_ && Time::unscaledTime() + TIME_EPSILON >= after_) Take();
+    }
+    // The run is over: a picture not taken yet is of its last frame.
+    Json Report() {
+        if (!taken_) Take();
+        return Json{{"file", file_}, {"gameTime", time_}, {"width", WIDTH}, {"height", HEIGHT},
+                    {"renderer", description_}, {"drawCalls", drawCalls_}};
+    }
+
+private:
+    void Take() {
+        taken_ = true;
+        renderer_->Render();
+        ScreenCapture::CaptureScreenshot(file_);
+        time_ = Time::unscaledTime();
+        description_ = renderer_->description();
+        drawCalls_ = renderer_->stats().drawCalls;
+    }
+
+    std::string file_;
+    double after_;
+    CanvasDrawSource canvas_;
+    std::unique_ptr<GlRenderer> renderer_;
+    bool taken_ = false;
+    double time_ = 0;
+    std::string description_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace
+
+void RegisterScreenshotSimExtension(SimExtensions& extensions) {
+    auto camera = std::make_shared<std::optional<SimCamera>>();
+    extensions.AddSetup([camera](SimSession& session) {
+        const SimOptions& options = session.Options();
+        if (!options.screenshot) return;
+        const std::filesystem::path folder = std::filesystem::path(*options.screenshot).parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder))
+            throw SimUsageError("--screenshot: there is no folder \"" + folder.string() + "\"");
+        camera->emplace(*options.screenshot, options.screenshotAfter);
+        session.AfterEveryFrame([camera] { (*camera)->AfterFrame(); });
+        session.AtEnd([camera] { camera->reset(); });
+    });
+    extensions.AddReportSection([camera](Json& report, const SimSession&) {
+        if (*camera) report["screenshot"] = (*camera)->Report();
+    });
+}
+
+}  // namespace prism
