@@ -23,7 +23,8 @@ const char* const SIM_USAGE =
     "  --input FILE     timed actions, one 'T ACTION' a line\n"
     "  --trace          add the \"events\" array to the report\n"
     "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
-    "  --autoplay       the built-in player plays: it reads the road ahead and presses keys\n"
+    "  --autoplay       the built-in player plays: it reads the road ahead and presses keys;\n"
+    "                   with --until-over it lets go after --seconds, so the run ends\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
     "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
     "                   drawn offscreen (a shorter run: its last frame)\n";

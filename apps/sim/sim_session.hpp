@@ -33,6 +33,7 @@ public:
 
     const SimOptions& Options() const { return options; }
     Engine& GetEngine() { return engine; }
+    const SimStopRule& StopRule() const { return stopRule; }
 
     // Hooks for extensions: after every frame; once when the run ends (in
     // reverse order of adding); once before the next frame.

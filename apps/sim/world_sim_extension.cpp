@@ -18,7 +18,10 @@ void RegisterWorldSimExtension(SimExtensions& extensions) {
         *autoplay = std::make_unique<SimAutoplay>(ScriptedInput::Install(session.GetEngine()));
         SimAutoplay* player = autoplay->get();
         const float frameDt = float(session.Options().frameDt);
-        session.AfterEveryFrame([player, frameDt] { player->BeforeFrame(frameDt); });
+        const SimStopRule* stopRule = &session.StopRule();
+        session.AfterEveryFrame([player, frameDt, stopRule] {
+            if (!stopRule->HandsOff(Time::unscaledTime())) player->BeforeFrame(frameDt);
+        });
     });
     extensions.AddReportSection([autoplay](nlohmann::ordered_json& report, const SimSession&) {
         report["objects"] = Engine::Current().ObjectCount();

@@ -95,6 +95,20 @@ TEST_F(GameOverSimTest, ARunGoesAllTheWayRoundToAScoreABestScoreAndItsCoinsConve
     EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
 }
 
+TEST_F(GameOverSimTest, AnAutoplayRunLetsGoAfterItsSecondsAndGoesAllTheWayRound) {
+    SimSession session(ParseSimOptions({"--data", data.Path().string(), "--autoplay", "--seconds", "20",
+                                        "--until-over", "--after-over", "10"}));
+    const Json report = session.Run();
+    ASSERT_EQ(report["gameState"], "Over");
+    EXPECT_GE(report["gameTime"].get<double>(), 30.0) << "it played its 20 s, then the game ended the run";
+    int comboActions = 0;
+    for (const auto& combo : report["airCombos"]) comboActions += combo.get<int>();
+    EXPECT_EQ(report["score"], int(report["distance"].get<double>()) + 10 * comboActions);
+    EXPECT_EQ(report["bestScore"], report["score"]);
+    EXPECT_EQ(report["gameOver"]["phase"], "Done");
+    ExpectConverted(report);
+}
+
 TEST_F(GameOverSimTest, ScoresAreNullUntilTheScreenHasComputedThem) {
     const Json report = Launch("", {"--seconds", "3"});
     EXPECT_EQ(report["gameState"], "Gaming");
