@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -91,6 +92,22 @@ TEST_F(UISimTest, AScriptedRunShowsTheHUDAndPausesAndResumesThroughThePauseScree
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0]["text"], "Combo x4");
     EXPECT_EQ(report["hud"]["combo"], "Combo x4");
+
+    // Every coin picked fills the bar of its colour; without level targets a
+    // bar's maximum follows the total, so it is full from the first coin.
+    const auto pickups = Events(report, "pickup");
+    ASSERT_FALSE(pickups.empty()) << "the seeded road puts coins in the player's way";
+    const auto bars = Events(report, "hudBar");
+    for (const auto& p : pickups) {
+        if (p["total"] == 0) continue;  // a diamond counts nothing
+        bool shown = false;
+        for (const auto& b : bars)
+            shown = shown || (b["index"] == p["roadIndex"] && b["value"] == p["total"] && b["max"] == p["total"] &&
+                              std::abs(b["time"].get<double>() - p["time"].get<double>()) < 0.02);
+        EXPECT_TRUE(shown) << "no bar for " << p.dump();
+    }
+    for (int colour = 0; colour < 3; ++colour)
+        EXPECT_EQ(report["hud"]["bars"][colour]["value"], report["pickups"][colour]);
 
     const auto clicks = report["clicks"];
     ASSERT_EQ(clicks.size(), 3u);
