@@ -3,6 +3,7 @@
 #include "platform/l10n/localize.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "player/keyboard_click_event.hpp"
 #include "scenes/templates/ui_layout.hpp"
 #include "ui/pause_hud.hpp"
 
@@ -33,6 +34,7 @@ GameObject& BuildPauseHUD(GameObject& canvas) {
     Button& pauseButton = AddLabelledButton(pause, PLATE_COLOR, 80, LABEL_COLOR);
     pause.Find("Label")->GetComponent<Text>()->SetText("II");
     pauseButton.onClick.Add(&pauseHud, &PauseHUD::PauseGame);
+    pause.AddComponent<KeyboardClickEvent>().isListening = true;  // Escape pauses
 
     BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "Resume").onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
     BuildMenuButton(PauseHUD::HOME_CHILD, hud, -100, "Home").onClick.Add(&pauseHud, &PauseHUD::OnClickHome);

@@ -155,6 +155,11 @@ TEST_F(UISimTest, BackgroundingDuringTheRunPausesUntilResumeIsPressed) {
     EXPECT_EQ(resumed["clicks"][0]["result"], "pressed");
 }
 
+TEST_F(UISimTest, EscapePressesThePauseButtonOnlyWhileItIsShown) {
+    EXPECT_EQ(Run("3.0 key:Escape\n", 5)["paused"], true);
+    EXPECT_EQ(Run("0.3 key:Escape\n", 5)["paused"], false) << "nothing to pause before the run has started";
+}
+
 TEST_F(UISimTest, ClicksThatFindNoButtonOrAreRefusedAreReportedAndLogged) {
     const Json report = Run("0.5 click:UI/PauseHUD/Pause\n"        // hidden until the player is ready
                             "2.0 click:UI/PauseHUD/Resume\n"       // hidden while running

@@ -1,0 +1,17 @@
+#include "player/keyboard_click_event.hpp"
+
+#include "platform/core/game_object.hpp"
+#include "platform/input/input.hpp"
+#include "platform/ui/button.hpp"
+
+namespace prism {
+
+void KeyboardClickEvent::Update() {
+    if (!isListening || !Input::GetKeyUp(listeningKeycode)) return;
+    Button* button = gameObject().GetComponent<Button>();
+    if (!button || !gameObject().activeInHierarchy() || !button->interactable || !button->onClick.HasSubscribers())
+        return;
+    button->Press();
+}
+
+}  // namespace prism
