@@ -33,3 +33,11 @@ function(prism_test name)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRISM_CONTENT_DIR=${PRISM_SOURCE_CONTENT_DIR}")
 endfunction()
+
+# prism_allocation_test(NAME SOURCES... DEPS lib...) : a test binary of its own
+# whose operator new is replaced to count allocations (test::AllocationCounter).
+function(prism_allocation_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  prism_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/allocation_counter.cpp DEPS ${T_DEPS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+endfunction()

@@ -1,23 +1,9 @@
 // Once warm, a physics step allocates nothing, contacts and triggers included.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.hpp"
 #include "physics_scene.hpp"
 
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace prism {
 namespace {
@@ -44,11 +30,9 @@ TEST(StepAllocation, WarmStepsAllocateNothing) {
     engine.RunFrames(100, Time::FIXED_DELTA_TIME);
 
     const int contactsBefore = counter.contacts, triggersBefore = counter.triggers;
-    g_counting = true;
+    test::AllocationCounter::Start();
     engine.RunFrames(400, Time::FIXED_DELTA_TIME);
-    g_counting = false;
-
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(test::AllocationCounter::Stop(), 0);
     EXPECT_EQ(counter.contacts - contactsBefore, 8) << "a new road piece every 50 steps";
     EXPECT_EQ(counter.triggers - triggersBefore, 8);
 }
