@@ -79,13 +79,13 @@ void BuildPanel(GameObject& hud, Controller& controller) {
     // The visible buttons stay centred when the last one is hidden.
     const float first = -BUTTON_SPACING * float(BUTTONS.size() - 2) / 2;
     for (std::size_t i = 0; i < BUTTONS.size(); ++i) {
-        const ButtonSpec& spec = BUTTONS[i];
-        GameObject& object = PlaceUIObject(spec.name, panel, {0.5f, 0.5f}, {0.5f, 0.5f},
+        const ButtonSpec& entry = BUTTONS[i];
+        GameObject& object = PlaceUIObject(entry.name, panel, {0.5f, 0.5f}, {0.5f, 0.5f},
                                            {first + BUTTON_SPACING * float(i), 0}, BUTTON_SIZE)
                                  .gameObject();
         Button& button = AddLabelledButton(object, PLATE_COLOR, BUTTON_FONT_SIZE, LABEL_COLOR);
-        object.Find("Label")->AddComponent<Localize>().SetTerm(spec.term);
-        button.onClick.Add(&controller, spec.onClick);
+        object.Find("Label")->AddComponent<Localize>().SetTerm(entry.term);
+        button.onClick.Add(&controller, entry.onClick);
     }
 }
 
