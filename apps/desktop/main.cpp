@@ -2,12 +2,16 @@
 // failure (no window, no GL context, a store or screenshot that cannot be written).
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "desktop_app.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/gl/gl_context.hpp"
+#include "platform/services/clipboard.hpp"
+#include "platform/services/sdl/sdl_clipboard.hpp"
+#include "platform/services/url_opener.hpp"
 
 int main(int argc, char** argv) {
     using namespace prism;
@@ -19,6 +23,10 @@ int main(int argc, char** argv) {
         }
         Log::SetEcho(true, LogLevel::Warning);
         DesktopApp app(std::move(options));
+        // A player's own desktop: links open in the browser, copied text reaches
+        // the system clipboard (SDL's, now that its video subsystem runs).
+        UrlOpener::SetLaunchesBrowser(true);
+        Clipboard::SetBackend(std::make_unique<SdlClipboard>());
         return app.Run();
     } catch (const DesktopUsageError& e) {
         std::fprintf(stderr, "prismrun: %s\n", e.what());
