@@ -9,12 +9,24 @@
 #include "platform/input/screen.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/ui_event_system.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_setting.hpp"
 
 namespace prism {
 namespace {
+
+// A tap on a button (the pause button, say) belongs to the button: it must
+// not also move or jump the player.
+bool LandsOnAButton(Vec2 position) {
+    Graphic* hit = UIEventSystem::Current().Raycast(position);
+    if (!hit) return false;
+    Selectable* selectable = hit->gameObject().GetComponentInParent<Selectable>();
+    return selectable && selectable->IsInteractable();
+}
 
 // The recogniser this object carries for the chosen control type, enabled.
 template <class Recognizer>
@@ -49,6 +61,7 @@ void InputController::OnSwipe(const SwipeGesture& gesture) {
 }
 
 void InputController::OnTap(const TapGesture& gesture) {
+    if (LandsOnAButton(gesture.position)) return;
     if (gesture.position.y > float(Screen::height()) * tapOfClickArea) {
         click = 1;
         return;

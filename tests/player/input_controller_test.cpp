@@ -9,6 +9,11 @@
 #include "platform/input/swipe_direction.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_scaler.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "player/input_controller.hpp"
 #include "player/player_setting.hpp"
 #include "player_fixture.hpp"
@@ -170,6 +175,32 @@ TEST_F(InputControllerTest, TapAreasSplitAtHalfHeightAndTheMiddle) {
         player.currentRoadIndex = 1;
         ClearRecords();
     }
+}
+
+TEST_F(InputControllerTest, ATapOnAButtonIsTheButtonsAndNotAMove) {
+    Start(GameConstants::GAME_CONTROLLER_TYPE_SCREEN_TAP_AREA);
+    GameObject& canvas = GameObject::Create("UI");
+    canvas.AddComponent<CanvasScaler>().referenceResolution = {1280, 720};
+    canvas.AddComponent<Canvas>();
+    auto& rect = *CreateUIObject("Pause", &canvas).GetComponent<RectTransform>();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta({140, 140});
+    rect.gameObject().AddComponent<Image>();
+    Button& pause = rect.gameObject().AddComponent<Button>();
+    Frame();  // lays the canvas out
+
+    Tap({1220, 660});  // on the button, in the jump area
+    Frame();
+    Deliver();
+    EXPECT_EQ(Jumps(), 0);
+    EXPECT_TRUE(roads.empty());
+
+    pause.interactable = false;  // a greyed button is no button to tap
+    Tap({1220, 660});
+    Frame();
+    Deliver();
+    EXPECT_EQ(Jumps(), 1);
 }
 
 TEST_F(InputControllerTest, SwipesSetTheirOwnRequestSoAJumpAndAMoveArriveTogether) {
