@@ -1,9 +1,11 @@
 #include "app/game_controller.hpp"
 
+#include <utility>
+
 namespace prism {
 
 void GameController::SetGameState(GameState newState) {
-    GameState oldState = gameState.exchange(newState);
+    const GameState oldState = std::exchange(gameState, newState);
     onGameStateChanged.Raise(*this, oldState, newState);
 }
 

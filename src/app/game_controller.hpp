@@ -2,7 +2,6 @@
 // The controller of a scene's run: its state, its player, and the two events
 // the rest of the scene listens to. The state event is raised on every set,
 // even when the state does not change, so listeners see every request.
-#include <atomic>
 #include <cstdint>
 
 #include "app/player_base.hpp"
@@ -26,7 +25,7 @@ public:
     OnPlayerReady onPlayerReady;
     Ref<PlayerBase> player;
 
-    GameState State() const { return gameState.load(); }
+    GameState State() const { return gameState; }
     bool IsGaming() const { return State() == GameState::Gaming; }
 
     void SetGameState(GameState newState);
@@ -41,8 +40,7 @@ public:
 
 private:
     static inline Ref<GameController> instance;
-    // Sequentially consistent: every read and write of the state is fenced.
-    std::atomic<GameState> gameState{GameState::Inited};
+    GameState gameState = GameState::Inited;
 };
 
 // "Inited", "PrepareThings", "Gaming", "Paused" or "Over".

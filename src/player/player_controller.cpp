@@ -1,6 +1,7 @@
 #include "player/player_controller.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/game.hpp"
 #include "audio/audio_manager.hpp"
@@ -41,14 +42,14 @@ int PlayerController::ValidRoadIndex() const { return std::clamp(currentRoadInde
 const std::shared_ptr<Material>& PlayerController::currentColor() const { return roadColors[ValidRoadIndex()]; }
 
 void PlayerController::SetInputData(InputController::InputData inputData) {
-    const PlayerState state = playerState.load();
+    const PlayerState state = playerState;
     if (state == PlayerState::Idle || state == PlayerState::Dead) return;
     turn = inputData.swipe == 1 || inputData.swipe == -1 ? inputData.swipe : 0;
     jump = inputData.click > 0 || inputData.swipe == 2 ? 1 : 0;
 }
 
 void PlayerController::SetPlayerState(PlayerState newState) {
-    const PlayerState oldState = playerState.exchange(newState);
+    const PlayerState oldState = std::exchange(playerState, newState);
     std::string_view trigger = TRIGGER_IDLE;
     switch (newState) {
         case PlayerState::Running: trigger = TRIGGER_RUN; break;
@@ -69,7 +70,7 @@ void PlayerController::SetPlayerState(PlayerState newState) {
         default: break;
     }
     anim->SetTrigger(trigger);
-    const PlayerState stored = playerState.load();
+    const PlayerState stored = playerState;
     if (onPlayerStateChanged.HasSubscribers() && stored != oldState) onPlayerStateChanged.Raise(*this, oldState, stored);
 }
 
@@ -137,7 +138,7 @@ GameObject& PlayerController::RequireAudioObject() const {
 }
 
 void PlayerController::FixedUpdate() {
-    if (playerState.load() == PlayerState::Dead) {
+    if (playerState == PlayerState::Dead) {
         SetPlayerState(PlayerState::Dead);
         return;
     }
@@ -151,12 +152,12 @@ void PlayerController::FixedUpdate() {
 }
 
 void PlayerController::SetPlayerAction() {
-    if (playerState.load() == PlayerState::Landing) SetPlayerState(PlayerState::Landing);
-    const bool jumping = playerState.load() == PlayerState::Jumping;
+    if (playerState == PlayerState::Landing) SetPlayerState(PlayerState::Landing);
+    const bool jumping = playerState == PlayerState::Jumping;
     if (turn == 1) anim->SetTrigger(jumping ? TRIGGER_JUMPING_ROTATE_RIGHT : TRIGGER_RUNNING_ROTATE_RIGHT);
     if (turn == -1) anim->SetTrigger(jumping ? TRIGGER_JUMPING_ROTATE_LEFT : TRIGGER_RUNNING_ROTATE_LEFT);
     if (jump >= 1) {
-        switch (playerState.load()) {
+        switch (playerState) {
             case PlayerState::Running:
                 SetPlayerState(PlayerState::Jumping);
                 // The cameras lag behind the take-off and recover on their own.
@@ -175,7 +176,7 @@ void PlayerController::SetPlayerAction() {
             default: jump = 0; break;
         }
     }
-    if (playerState.load() == PlayerState::Jumping && (jump != 0 || turn != 0)) {
+    if (playerState == PlayerState::Jumping && (jump != 0 || turn != 0)) {
         airCombo_ += 1;
         if (airCombo_ >= minAcceptCombo) onComboFinished.Raise(*this, airCombo_);
     }
@@ -204,7 +205,7 @@ void PlayerController::ChangePlayerColor() {
 }
 
 void PlayerController::CheckNoGroundFalling() {
-    if (playerState.load() != PlayerState::Running) return;
+    if (playerState != PlayerState::Running) return;
     if (onGroundY - transform().position().y > fallFromGroundHeightLimit) SetPlayerState(PlayerState::Falling);
 }
 
@@ -221,7 +222,7 @@ void PlayerController::LateUpdate() {
 }
 
 void PlayerController::OnCollisionEnter(const Collision& collision) {
-    const PlayerState state = playerState.load();
+    const PlayerState state = playerState;
     if (state == PlayerState::Dead) return;
     if (!collision.CompareTag(GROUND_TAG)) return;
     onGroundY = transform().position().y;
@@ -237,13 +238,13 @@ void PlayerController::OnCollisionEnter(const Collision& collision) {
 }
 
 void PlayerController::PlayerDead(std::optional<std::string_view> audioEffect) {
-    if (playerState.load() == PlayerState::Dead) return;
+    if (playerState == PlayerState::Dead) return;
     UnsubscribePauseResume();
     CollectAndResetCombo();
     Rigidbody& body = *playerRigidbody;
     body.useGravity = false;
     body.velocity = Vec3::zero();
-    const PlayerState oldState = playerState.exchange(PlayerState::Dead);
+    const PlayerState oldState = std::exchange(playerState, PlayerState::Dead);
     if (audioEffect) deathEffect_.emplace(*audioEffect);
     if (onPlayerStateChanged.HasSubscribers()) onPlayerStateChanged.Raise(*this, oldState, PlayerState::Dead);
     if (audioEffect) PlayAudio(*audioEffect);

@@ -9,7 +9,6 @@
 // and `PlayerDead` ends its life once. Blocks and deadly zones reach it
 // through BlockCollisionProcessor, pickups through PlayerPickup.
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -58,8 +57,7 @@ public:
     // Not clamped: the player may leave the road.
     int currentRoadIndex = 1;
     OnRoadIndexChanged onRoadIndexChanged;
-    // Sequentially consistent, as every reader of the state expects.
-    std::atomic<PlayerState> playerState{PlayerState::Idle};
+    PlayerState playerState = PlayerState::Idle;
     // Air jumps left; refilled at every landing.
     int jetpacks = 0;
     int minAcceptCombo = 4;
@@ -92,7 +90,7 @@ public:
     int ValidRoadIndex() const;
     // The colour material of the lane the player is in.
     const std::shared_ptr<Material>& currentColor() const;
-    PlayerState State() const { return playerState.load(); }
+    PlayerState State() const { return playerState; }
     // The effect name the last PlayerDead was given (none before death or
     // when it was given none), for run reports.
     const std::optional<std::string>& DeathEffect() const { return deathEffect_; }

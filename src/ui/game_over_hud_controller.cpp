@@ -29,6 +29,7 @@
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
+#include "ui/game_over_rules.hpp"
 #include "ui/localization_text_extension.hpp"
 #include "ui/pickup_text.hpp"
 #include "ui/text_helper.hpp"
@@ -83,7 +84,7 @@ void GameOverHUDController::ShowGameOver(std::span<const int> pickups, float dis
         a->SetTrigger(GAME_OVER_TRIGGER);
     else
         Log::Warning(Describe() + ": no Animator on its object; the screen opens without its animation");
-    SetScore(comboPoints + static_cast<int>(distance));
+    SetScore(RunScore(distance, comboPoints));
     AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdPosition::Bottom);
 }
 
@@ -94,13 +95,12 @@ void GameOverHUDController::SetPickups(std::span<const int> pickups) {
 }
 
 int GameOverHUDController::SetCombo(std::span<const int> combos) {
-    int sum = 0;
-    for (int combo : combos) sum += combo;
-    if (sum <= 0)
+    const int actions = ComboActions(combos);
+    if (actions <= 0)
         SetTerm(comboText, NO_COMBO_TERM);
     else
-        SetTerm(comboText, X_COMBO_TERM, COMBO_PARAMETER, sum);
-    return comboToScore * sum;
+        SetTerm(comboText, X_COMBO_TERM, COMBO_PARAMETER, actions);
+    return ComboPoints(actions, comboToScore);
 }
 
 void GameOverHUDController::SetScore(int score) {
@@ -141,20 +141,20 @@ std::array<int, GameOverHUDController::COLOR_COUNT> GameOverHUDController::Store
     if (colorMaterialPerDiamonds <= 0)
         Log::Error(Describe() + ": colorMaterialPerDiamonds is " + std::to_string(colorMaterialPerDiamonds) +
                    "; no diamonds are made and every coin stays a material");
-    std::array<int, COLOR_COUNT> total{};
-    std::array<int, COLOR_COUNT> rest{};
+    const CoinConversion conversion =
+        ConvertCoins(runPickups, PlayerAssetsCenter::GetColorMaterials(), PlayerAssetsCenter::GetPlayerDiamonds(),
+                     colorMaterialPerDiamonds);
+    StoreCounts(conversion);
+    if (PickupText* text = pickupsText.Get()) text->SetPickupsAndUpdate(conversion.counted);
+    return conversion.materials;
+}
+
+void GameOverHUDController::StoreCounts(const CoinConversion& conversion) {
     for (int c = 0; c < COLOR_COUNT; ++c) {
         const std::size_t i = std::size_t(c);
-        total[i] = runPickups[i] + PlayerAssetsCenter::SetColorMaterials(c, 0);
-        // Only a positive count makes diamonds; a negative one (a damaged
-        // store) is kept as it is rather than taking diamonds away.
-        const int diamonds = colorMaterialPerDiamonds > 0 && total[i] > 0 ? total[i] / colorMaterialPerDiamonds : 0;
-        rest[i] = total[i] - diamonds * colorMaterialPerDiamonds;
-        PlayerAssetsCenter::AddDiamonds(c, diamonds);
-        PlayerAssetsCenter::SetColorMaterials(c, rest[i]);
+        PlayerAssetsCenter::SetPlayerItem(PlayerAssetsCenter::DiamondKeys()[i], conversion.diamonds[i]);
+        PlayerAssetsCenter::SetColorMaterials(c, conversion.materials[i]);
     }
-    if (PickupText* text = pickupsText.Get()) text->SetPickupsAndUpdate(total);
-    return rest;
 }
 
 void GameOverHUDController::StartDiamondAnim(int i) {
@@ -174,8 +174,7 @@ void GameOverHUDController::StartDiamondAnim(int i) {
 
 void GameOverHUDController::TryShowInsertAd() {
     AdManager* manager = AdManager::Instance();
-    const int n = AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager);
-    if (std::find(LOCAL_AD_TURNS.begin(), LOCAL_AD_TURNS.end(), n) != LOCAL_AD_TURNS.end()) {
+    if (DecideAdBreak(AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager)).crossPromotionFirst) {
         LocalAd* localAd = AdManagerExtensionLocalAd::GetLocalAd(manager);
         if (localAd && localAd->PlayAd(true)) {
             AdManagerExtensionNormalInsertAds::IncTryShowInsertAdTimes(manager);
@@ -183,10 +182,9 @@ void GameOverHUDController::TryShowInsertAd() {
             return;
         }
     }
-    if (AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager) < LATE_AD_BREAK)
-        AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, 6, 3);
-    else
-        AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, 7, 5);
+    // Read again: the pace follows the counter as it stands after the cross-promotion attempt.
+    const AdBreak pace = DecideAdBreak(AdManagerExtensionNormalInsertAds::GetTryShowInsertAdTimes(manager));
+    AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, pace.videoIndex, pace.interstitialIndex);
 }
 
 void GameOverHUDController::LoadRankingChange(int64_t, int64_t, bool) {}

@@ -29,6 +29,7 @@
 namespace prism {
 
 class Animator;
+struct CoinConversion;
 class DiamondsHUD;
 class PickupText;
 class Text;
@@ -46,10 +47,6 @@ public:
     static constexpr const char* HOME_SCENE = "Home";
     static constexpr float COUNT_PICKUPS_DELAY = 2.0f;
     static constexpr float DIAMOND_FLIGHT_SECONDS = 1.0f;
-    // The ad breaks at which a cross-promotion ad is offered first.
-    static constexpr std::array<int, 2> LOCAL_AD_TURNS = {5, 10};
-    // From this ad break on, videos and interstitials come less often.
-    static constexpr int LATE_AD_BREAK = 16;
 
     // Waiting: open, the conversion not run yet; Counting: the coins count
     // down (home and replay wait); Done: the count is over and the ad break
@@ -117,6 +114,8 @@ private:
     // Adds the stored materials to the run's coins, stores the diamonds made
     // and the rest, and returns the rest per colour.
     std::array<int, COLOR_COUNT> StoreConversion();
+    // The one place a conversion's counts are written to the store.
+    void StoreCounts(const CoinConversion& conversion);
     // Before leaving: a conversion not run yet is stored now, a running count
     // is dropped; either way the diamond HUD shows the stored counts.
     void SettleBeforeLeaving();
