@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "autoplay_run.hpp"
+#include "autoplay/autoplay_run.hpp"
 #include "platform/core/time.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/endless_sunset_scene.hpp"

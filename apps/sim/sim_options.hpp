@@ -23,7 +23,7 @@ struct SimOptions {
     bool trace = false;
     // Seconds the wall clock (UTC and local) is shifted by for the whole run.
     double clockOffset = 0;
-    // The built-in player plays the run (sim_autoplay.hpp).
+    // The built-in player plays the run (autoplay/sim_autoplay.hpp).
     bool autoplay = false;
     // The test ad networks fill every request (--ads fill) or none (--ads nofill).
     bool adsFill = true;

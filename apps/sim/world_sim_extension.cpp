@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "autoplay/sim_autoplay.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/scripted_input.hpp"
-#include "sim_autoplay.hpp"
 #include "sim_session.hpp"
 
 namespace prism {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation_counter.hpp"
-#include "autoplay_run.hpp"
+#include "autoplay/autoplay_run.hpp"
 #include "platform/core/time.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/endless_sunset_scene.hpp"

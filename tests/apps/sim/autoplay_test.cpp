@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "autoplay_run.hpp"
+#include "autoplay/autoplay_run.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"

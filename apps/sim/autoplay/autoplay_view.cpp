@@ -1,4 +1,4 @@
-#include "autoplay_view.hpp"
+#include "autoplay/autoplay_view.hpp"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "autoplay_view.hpp"
+#include "autoplay/autoplay_view.hpp"
 #include "platform/core/math.hpp"
 
 namespace prism {

@@ -1,4 +1,4 @@
-#include "autoplay_run.hpp"
+#include "autoplay/autoplay_run.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "autoplay_planner.hpp"
+#include "autoplay/autoplay_planner.hpp"
 
 #include <algorithm>
 #include <span>

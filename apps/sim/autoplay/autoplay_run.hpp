@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
-#include "sim_autoplay.hpp"
+#include "autoplay/sim_autoplay.hpp"
 
 namespace prism {
 

@@ -1,4 +1,4 @@
-#include "sim_autoplay.hpp"
+#include "autoplay/sim_autoplay.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // while the game is on and the player runs or is in the air.
 #include <cstdint>
 
-#include "autoplay_planner.hpp"
-#include "autoplay_view.hpp"
+#include "autoplay/autoplay_planner.hpp"
+#include "autoplay/autoplay_view.hpp"
 #include "platform/core/object.hpp"
 
 namespace prism {
