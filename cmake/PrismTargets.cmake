@@ -17,11 +17,21 @@ if(PRISM_SANITIZE)
 endif()
 target_include_directories(prism_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 
-# prism_library(NAME DEPS...) : a static library of every .cpp in the folder.
+# prism_library(NAME DEPS...) : a static library of every .cpp in the folder
+# itself; a sub-folder (a backend such as sdl/) is a library of its own.
 function(prism_library name)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC prism_options ${ARGN})
+endfunction()
+
+# prism_add_folder(DIR) : adds a listed source folder, failing when it is
+# missing or has no CMakeLists.txt rather than building without it.
+function(prism_add_folder dir)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "${dir} is listed in the build but has no CMakeLists.txt (folder missing?)")
+  endif()
+  add_subdirectory(${dir})
 endfunction()
 
 # prism_test(NAME SOURCES... DEPS lib...) : a GoogleTest binary registered with ctest.

@@ -4,11 +4,11 @@
 #include <exception>
 #include <limits>
 
+#include "app/player_setting.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/store/prefs.hpp"
-#include "player/player_setting.hpp"
 
 namespace prism {
 namespace {

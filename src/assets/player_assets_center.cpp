@@ -5,9 +5,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/player_setting_rw.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
-#include "player/player_setting_rw.hpp"
 
 namespace prism {
 

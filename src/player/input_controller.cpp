@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/game_constants.hpp"
+#include "app/player_setting.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
-#include "platform/input/screen.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
 #include "platform/ui/graphic.hpp"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_event_system.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
-#include "player/player_setting.hpp"
 
 namespace prism {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/generator_builder.hpp"
 #include "scenes/horizon_scenery.hpp"
-#include "world/generator_builder.hpp"
 
 namespace prism {
 

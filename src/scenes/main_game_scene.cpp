@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_game_controller.hpp"
 #include "app/skybox_rotator.hpp"
+#include "modes/main_game_controller.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
 #include "platform/render/camera.hpp"

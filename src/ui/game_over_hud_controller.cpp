@@ -30,9 +30,9 @@
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
 #include "ui/game_over_rules.hpp"
-#include "ui/localization_text_extension.hpp"
 #include "ui/pickup_text.hpp"
-#include "ui/text_helper.hpp"
+#include "ui_helpers/localization_text_extension.hpp"
+#include "ui_helpers/text_helper.hpp"
 
 namespace prism {
 namespace {

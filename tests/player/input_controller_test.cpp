@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/game_constants.hpp"
+#include "app/player_setting.hpp"
 #include "platform/core/screen.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/input/swipe_direction.hpp"
@@ -15,7 +16,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/input_controller.hpp"
-#include "player/player_setting.hpp"
 #include "player_fixture.hpp"
 
 namespace prism {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "app/game.hpp"
-#include "app/main_game_controller.hpp"
 #include "app/skybox_rotator.hpp"
 #include "assets/player_assets_center.hpp"
 #include "audio/audio_manager.hpp"
+#include "modes/main_game_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"

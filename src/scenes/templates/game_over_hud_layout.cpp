@@ -35,13 +35,13 @@ constexpr int BUTTON_FONT_SIZE = 60;
 constexpr float PANEL_BOTTOM = 160;
 constexpr const char* COUNT_SOUND = "Count";
 
-struct ButtonSpec {
+struct ButtonPlacement {
     const char* name;
     const char* term;
     void (Controller::*onClick)();
 };
 // Left to right; the last one is hidden by the screen.
-constexpr std::array<ButtonSpec, 5> BUTTONS = {{
+constexpr std::array<ButtonPlacement, 5> BUTTONS = {{
     {Controller::HOME_BUTTON, "Home", &Controller::OnClickHome},
     {Controller::REPLAY_BUTTON, "Replay", &Controller::OnClickReplay},
     {Controller::RANK_BUTTON, "Rank", &Controller::OnClickRank},
@@ -79,7 +79,7 @@ void BuildPanel(GameObject& hud, Controller& controller) {
     // The visible buttons stay centred when the last one is hidden.
     const float first = -BUTTON_SPACING * float(BUTTONS.size() - 2) / 2;
     for (std::size_t i = 0; i < BUTTONS.size(); ++i) {
-        const ButtonSpec& entry = BUTTONS[i];
+        const ButtonPlacement& entry = BUTTONS[i];
         GameObject& object = PlaceUIObject(entry.name, panel, {0.5f, 0.5f}, {0.5f, 0.5f},
                                            {first + BUTTON_SPACING * float(i), 0}, BUTTON_SIZE)
                                  .gameObject();

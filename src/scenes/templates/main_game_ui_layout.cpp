@@ -5,7 +5,7 @@
 #include "scenes/templates/game_over_hud_layout.hpp"
 #include "scenes/templates/game_play_hud_layout.hpp"
 #include "scenes/templates/pause_hud_layout.hpp"
-#include "ui/auto_scale_with_screen.hpp"
+#include "ui_helpers/auto_scale_with_screen.hpp"
 
 namespace prism {
 

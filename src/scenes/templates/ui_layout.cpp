@@ -4,7 +4,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "ui/button_click_effect.hpp"
+#include "ui_helpers/button_click_effect.hpp"
 
 namespace prism {
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_constants.hpp"
+#include "app/player_setting.hpp"
 #include "platform/store/prefs.hpp"
-#include "player/player_setting.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "temp_data_dir.hpp"

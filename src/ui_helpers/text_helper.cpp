@@ -1,4 +1,4 @@
-#include "ui/text_helper.hpp"
+#include "ui_helpers/text_helper.hpp"
 
 #include "platform/services/clipboard.hpp"
 

@@ -1,4 +1,4 @@
-#include "world/generator_builder.hpp"
+#include "scenes/generator_builder.hpp"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/json/json_record.hpp"
+#include "scenes/generator_builder.hpp"
 #include "world/block_generator.hpp"
-#include "world/generator_builder.hpp"
 #include "world/item_generator.hpp"
 #include "world/item_template_vector_config.hpp"
 #include "world/moving_with_player.hpp"

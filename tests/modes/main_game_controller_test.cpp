@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/game.hpp"
-#include "app/main_game_controller.hpp"
 #include "app/skybox_rotator.hpp"
+#include "modes/main_game_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/box_collider.hpp"

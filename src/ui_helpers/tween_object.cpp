@@ -1,4 +1,4 @@
-#include "ui/tween_object.hpp"
+#include "ui_helpers/tween_object.hpp"
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"

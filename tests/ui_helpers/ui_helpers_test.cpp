@@ -23,12 +23,12 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "ui/auto_scale_with_screen.hpp"
-#include "ui/button_click_effect.hpp"
-#include "ui/localization_string_extension.hpp"
-#include "ui/localization_text_extension.hpp"
-#include "ui/text_helper.hpp"
-#include "ui/tween_object.hpp"
+#include "ui_helpers/auto_scale_with_screen.hpp"
+#include "ui_helpers/button_click_effect.hpp"
+#include "ui_helpers/localization_string_extension.hpp"
+#include "ui_helpers/localization_text_extension.hpp"
+#include "ui_helpers/text_helper.hpp"
+#include "ui_helpers/tween_object.hpp"
 
 namespace prism {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/auto_scale_with_screen.hpp"
+#include "ui_helpers/auto_scale_with_screen.hpp"
 
 #include <string>
 

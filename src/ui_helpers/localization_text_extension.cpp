@@ -1,4 +1,4 @@
-#include "ui/localization_text_extension.hpp"
+#include "ui_helpers/localization_text_extension.hpp"
 
 #include "platform/core/game_object.hpp"
 #include "platform/l10n/localization_params_manager.hpp"

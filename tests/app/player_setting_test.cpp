@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "app/game_constants.hpp"
+#include "app/player_setting.hpp"
+#include "app/player_setting_rw.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/prefs.hpp"
-#include "player/player_setting.hpp"
-#include "player/player_setting_rw.hpp"
 
 namespace prism {
 namespace {

@@ -1,8 +1,8 @@
-#include "player/player_setting.hpp"
+#include "app/player_setting.hpp"
 
 #include <stdexcept>
 
-#include "player/player_setting_rw.hpp"
+#include "app/player_setting_rw.hpp"
 
 namespace prism {
 

@@ -1,4 +1,4 @@
-#include "ui/localization_string_extension.hpp"
+#include "ui_helpers/localization_string_extension.hpp"
 
 #include "platform/l10n/localization_manager.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/button_click_effect.hpp"
+#include "ui_helpers/button_click_effect.hpp"
 
 #include "audio/audio_manager.hpp"
 #include "platform/core/game_object.hpp"

@@ -1,9 +1,9 @@
-#include "player/player_setting_rw.hpp"
+#include "app/player_setting_rw.hpp"
 
 #include <string>
 
+#include "app/player_setting.hpp"
 #include "platform/store/prefs.hpp"
-#include "player/player_setting.hpp"
 
 namespace prism {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/main_game_controller.hpp"
+#include "modes/main_game_controller.hpp"
 
 #include "ads/ad_manager.hpp"
 #include "ads/ad_manager_extension_ad_mob.hpp"
