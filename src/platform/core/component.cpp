@@ -47,55 +47,26 @@ std::string Component::Describe() const {
 }
 
 void Component::Invoke(const std::string& method, float delay, std::function<void()> action) {
-    Engine::Current().timedCalls_.push_back({Ref<Component>(this), method, delay, 0, false, false, std::move(action)});
+    Engine::Current().timedCalls().Add(*this, method, delay, 0, false, std::move(action));
 }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float rate, std::function<void()> action) {
-    Engine::Current().timedCalls_.push_back(
-        {Ref<Component>(this), method, delay, rate, true, false, std::move(action)});
+    Engine::Current().timedCalls().Add(*this, method, delay, rate, true, std::move(action));
 }
 
-void Component::CancelInvoke(const std::string& method) {
-    for (auto& t : Engine::Current().timedCalls_)
-        if (t.owner == this && t.method == method) t.cancelled = true;
-}
-
-void Component::CancelInvoke() {
-    for (auto& t : Engine::Current().timedCalls_)
-        if (t.owner == this) t.cancelled = true;
-}
+void Component::CancelInvoke(const std::string& method) { Engine::Current().timedCalls().Cancel(*this, method); }
+void Component::CancelInvoke() { Engine::Current().timedCalls().CancelAll(*this); }
 
 bool Component::IsInvoking(const std::string& method) const {
-    for (auto& t : Engine::Current().timedCalls_)
-        if (!t.cancelled && t.owner == this && t.method == method) return true;
-    return false;
+    return Engine::Current().timedCalls().IsInvoking(*this, method);
 }
 
 int Component::StartCoroutine(Routine routine) {
     auto& engine = Engine::Current();
-    int id = engine.nextRoutineId_++;
-    bool failed = false;
-    engine.Guard(this, "StartCoroutine", [&] {
-        try {
-            routine.Resume();
-        } catch (...) {
-            failed = true;
-            throw;
-        }
-    });
-    if (!failed && !routine.Done())
-        engine.routines_.push_back({Ref<Component>(this), id, engine.time.frameCount, false, std::move(routine)});
-    return id;
+    return engine.routines().Start(engine, *this, std::move(routine));
 }
 
-void Component::StopCoroutine(int id) {
-    for (auto& r : Engine::Current().routines_)
-        if (r.id == id) r.stopped = true;
-}
-
-void Component::StopAllCoroutines() {
-    for (auto& r : Engine::Current().routines_)
-        if (r.owner == this) r.stopped = true;
-}
+void Component::StopCoroutine(int id) { Engine::Current().routines().Stop(id); }
+void Component::StopAllCoroutines() { Engine::Current().routines().StopAll(*this); }
 
 }  // namespace prism

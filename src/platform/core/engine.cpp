@@ -80,24 +80,6 @@ void Engine::Compact() {
     registryDirty_ = false;
 }
 
-void Engine::BeginConstruction() { ++constructionDepth_; }
-
-void Engine::EndConstruction() {
-    if (--constructionDepth_ > 0) return;
-    // Wake the top-most objects made during construction; their subtrees follow.
-    std::vector<Ref<GameObject>> pending;
-    pending.swap(pendingWake_);
-    for (auto& ref : pending) {
-        GameObject* o = ref.Get();
-        if (!o || o->IsDestroying()) continue;
-        bool hasPendingAncestor = false;
-        for (GameObject* p = o->parent(); p && !hasPendingAncestor; p = p->parent())
-            for (auto& other : pending)
-                if (other.Get() == p) { hasPendingAncestor = true; break; }
-        if (!hasPendingAncestor && o->activeInHierarchy()) o->Activate();
-    }
-}
-
 void Engine::Frame(float dt) {
     auto& t = time;
     t.unscaledDeltaTime = dt;
@@ -113,12 +95,7 @@ void Engine::Frame(float dt) {
     while (t.timeScale > 0 && t.fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME &&
            steps < maxFixedStepsPerFrame) {
         t.inFixedStep = true;
-        const std::size_t count = registry_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = registry_[i];
-            if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
-                Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-        }
+        RunHook(&Component::FixedUpdate, "FixedUpdate");
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::FIXED_DELTA_TIME);
         t.inFixedStep = false;
         t.fixedAccumulator -= Time::FIXED_DELTA_TIME;
@@ -128,25 +105,11 @@ void Engine::Frame(float dt) {
     if (steps == maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(Time::FIXED_DELTA_TIME));
 
     RunStarts();
-    {
-        const std::size_t count = registry_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = registry_[i];
-            if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
-                Guard(c, "Update", [c] { c->Update(); });
-        }
-    }
-    RunTimedCalls();
-    RunRoutines();
+    RunHook(&Component::Update, "Update");
+    timedCalls_.Run(*this);
+    routines_.Run(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
-    {
-        const std::size_t count = registry_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = registry_[i];
-            if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
-                Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    RunHook(&Component::LateUpdate, "LateUpdate");
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 
     ProcessDestroyQueue();
@@ -178,72 +141,14 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunTimedCalls() {
-    const float dt = time.deltaTime;
-    const std::size_t count = timedCalls_.size();
+void Engine::RunHook(void (Component::*hook)(), const char* name) {
+    // Components added by a hook wait for the next pass.
+    const std::size_t count = registry_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (timedCalls_[i].cancelled) continue;
-        Component* owner = timedCalls_[i].owner.Get();
-        if (!owner || owner->IsDestroying()) {
-            timedCalls_[i].cancelled = true;
-            continue;
-        }
-        timedCalls_[i].remaining -= dt;
-        if (timedCalls_[i].remaining > 1e-7) continue;
-        if (timedCalls_[i].repeating)
-            timedCalls_[i].remaining += std::max(timedCalls_[i].rate, 1e-4f);
-        else
-            timedCalls_[i].cancelled = true;
-        // The action may schedule more calls (and so move the vector): call a copy.
-        std::function<void()> action = timedCalls_[i].action;
-        Guard(owner, ("Invoke " + timedCalls_[i].method).c_str(), [&] { if (action) action(); });
+        Component* c = registry_[i];
+        if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
+            Guard(c, name, [c, hook] { (c->*hook)(); });
     }
-    std::erase_if(timedCalls_, [](const TimedCall& t) { return t.cancelled; });
-}
-
-void Engine::RunRoutines() {
-    const float dt = time.deltaTime;
-    const float udt = time.unscaledDeltaTime;
-    const int64_t frame = time.frameCount;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto& r = routines_[i];
-        if (r.stopped) continue;
-        Component* owner = r.owner.Get();
-        if (!owner || owner->IsDestroying() || !owner->gameObject().activeInHierarchy()) {
-            r.stopped = true;
-            continue;
-        }
-        if (r.lastFrame == frame) continue;  // started or resumed this frame
-        auto& p = r.routine.Promise();
-        bool ready = false;
-        switch (p.wait) {
-            case Routine::WaitKind::None:
-            case Routine::WaitKind::Frame: ready = true; break;
-            case Routine::WaitKind::Seconds: ready = (p.remaining -= dt) <= 1e-7f; break;
-            case Routine::WaitKind::RealSeconds: ready = (p.remaining -= udt) <= 1e-7f; break;
-            case Routine::WaitKind::Until: ready = !p.until || p.until(); break;
-        }
-        if (!ready) continue;
-        r.lastFrame = frame;
-        // Resuming may start new routines and move the vector; keep the routine aside.
-        Routine running = std::move(r.routine);
-        bool failed = false;
-        Guard(owner, "routine", [&] {
-            try {
-                running.Resume();
-            } catch (...) {
-                failed = true;
-                throw;
-            }
-        });
-        auto& again = routines_[i];
-        if (failed || running.Done())
-            again.stopped = true;
-        else
-            again.routine = std::move(running);
-    }
-    std::erase_if(routines_, [](const RoutineEntry& r) { return r.stopped; });
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -252,11 +157,11 @@ void Engine::ProcessDestroyQueue() {
         std::vector<Ref<Component>> comps;
         comps.swap(destroyComponents_);
         for (auto& c : comps)
-            if (Component* p = c.Get()) DestroyComponentNow(*p);
+            if (Component* p = c.Get()) DestroyImmediate(*p);
         std::vector<Ref<GameObject>> objs;
         objs.swap(destroyObjects_);
         for (auto& o : objs)
-            if (GameObject* p = o.Get()) DestroyObjectNow(*p);
+            if (GameObject* p = o.Get()) DestroyImmediate(*p);
     }
 }
 
@@ -271,14 +176,26 @@ void Engine::DestroyTree(GameObject& o) {
     for (std::size_t i = 0; i < o.children_.size(); ++i) DestroyTree(*o.children_[i]);
 }
 
-void Engine::DestroyObjectNow(GameObject& o) {
+void Engine::Destroy(GameObject& o) {
+    if (o.destroying_) return;
+    o.destroying_ = true;
+    destroyObjects_.emplace_back(&o);
+}
+
+void Engine::Destroy(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    destroyComponents_.emplace_back(&c);
+}
+
+void Engine::DestroyImmediate(GameObject& o) {
     if (o.activeInHierarchy()) o.Deactivate();
     DestroyTree(o);
     std::unique_ptr<GameObject> owned = o.Detach();
     // `owned` deletes the object and its subtree here.
 }
 
-void Engine::DestroyComponentNow(Component& c) {
+void Engine::DestroyImmediate(Component& c) {
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
         Guard(&c, "OnDisable", [&] { c.OnDisable(); });
@@ -292,7 +209,7 @@ void Engine::DestroyComponentNow(Component& c) {
 }
 
 void Engine::UnloadScene(Scene& s) {
-    while (!s.roots_.empty()) DestroyObjectNow(*s.roots_.back());
+    while (!s.roots_.empty()) DestroyImmediate(*s.roots_.back());
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -318,15 +235,16 @@ void Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
     scenes_.push_back(std::make_unique<Scene>(name));
     Scene& scene = *scenes_.back();
     if (!activeScene_) activeScene_ = &scene;
-    buildingScene_ = &scene;
-    BeginConstruction();
-    try {
-        it->second(scene);
-    } catch (const std::exception& e) {
-        Log::Exception("exception while building scene " + name + ": " + e.what());
+    {
+        ConstructionScope building(construction_);
+        buildingScene_ = &scene;
+        try {
+            it->second(scene);
+        } catch (const std::exception& e) {
+            Log::Exception("exception while building scene " + name + ": " + e.what());
+        }
+        buildingScene_ = nullptr;
     }
-    buildingScene_ = nullptr;
-    EndConstruction();
     sceneLoaded_.Raise(scene, mode);
 }
 

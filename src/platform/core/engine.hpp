@@ -4,11 +4,11 @@
 // makes its own).
 //
 // A frame: poll input → pending Starts → fixed steps (each: every FixedUpdate,
-// then each system's physics step with its contact callbacks) → Update →
-// timed calls and routines → systems' after-update work (tweens) → LateUpdate
-// → render → deferred destruction → scene loads.
+// then each system's physics step with its contact callbacks) → Starts of
+// components added meanwhile → Update → timed calls, then routines → systems'
+// after-update work (tweens) → LateUpdate → render → deferred destruction →
+// scene loads → systems' end of frame.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,13 +16,15 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/construction.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/routine.hpp"
+#include "platform/core/routine_runner.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
+#include "platform/core/timed_calls.hpp"
 
 namespace prism {
 
@@ -103,6 +105,19 @@ public:
     }
     std::size_t ObjectCount() const;
 
+    // Destruction: at the end of the frame, or at once (objects with their
+    // children). The free functions Destroy and DestroyImmediate call these.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    // Components' timed calls and routines, and the construction that holds
+    // waking back while a scene or template is built.
+    TimedCalls& timedCalls() { return timedCalls_; }
+    RoutineRunner& routines() { return routines_; }
+    Construction& construction() { return construction_; }
+
     // Runs a callback with the engine's exception guard: an escaping
     // exception is logged as an exception naming the component and hook.
     template <class F>
@@ -131,35 +146,20 @@ public:
 
 private:
     friend class GameObject;
-    friend class Component;
     friend class SceneManager;
-    friend GameObject& Instantiate(const ObjectTemplate&, GameObject*);
-    friend GameObject& Instantiate(const ObjectTemplate&, Vec3, Quat, GameObject*);
-    friend void Destroy(GameObject&);
-    friend void Destroy(Component&);
-    friend void DestroyImmediate(GameObject&);
-    friend void DestroyImmediate(Component&);
-    friend void DontDestroyOnLoad(GameObject&);
 
     void LogCallbackException(Component* c, const char* hook, const char* what);
     void RunStarts();
-    void RunTimedCalls();
-    void RunRoutines();
+    // One of the per-frame hooks (FixedUpdate, Update, LateUpdate) on every
+    // started, active and enabled component, each under the guard.
+    void RunHook(void (Component::*hook)(), const char* name);
     void ProcessDestroyQueue();
     void ProcessSceneLoads();
     void Compact();
-
-    // Construction: while building a scene or instantiating a template,
-    // waking is held back until the whole tree exists.
-    void BeginConstruction();
-    void EndConstruction();
-    bool Constructing() const { return constructionDepth_ > 0; }
     Scene& TargetScene();
 
     void Register(Component* c);
     void Unregister(Component* c);
-    void DestroyObjectNow(GameObject& o);
-    void DestroyComponentNow(Component& c);
     void DestroyTree(GameObject& o);
     void UnloadScene(Scene& s);
     void BuildScene(const std::string& name, LoadSceneMode mode);
@@ -170,8 +170,7 @@ private:
     std::unique_ptr<Scene> ddolScene_;
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
-    int constructionDepth_ = 0;
-    std::vector<Ref<GameObject>> pendingWake_;
+    Construction construction_;
 
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
@@ -185,25 +184,8 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     Event<Scene&, LoadSceneMode> sceneLoaded_;
 
-    struct TimedCall {
-        Ref<Component> owner;
-        std::string method;
-        double remaining;
-        float rate;
-        bool repeating;
-        bool cancelled;
-        std::function<void()> action;
-    };
-    std::vector<TimedCall> timedCalls_;
-    struct RoutineEntry {
-        Ref<Component> owner;
-        int id;
-        int64_t lastFrame;
-        bool stopped;
-        Routine routine;
-    };
-    std::vector<RoutineEntry> routines_;
-    int nextRoutineId_ = 1;
+    TimedCalls timedCalls_;
+    RoutineRunner routines_;
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemsByType_;

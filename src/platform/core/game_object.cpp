@@ -22,7 +22,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
         ref.scene_ = &scene;
         scene.roots_.push_back(std::move(obj));
     }
-    if (engine.Constructing()) engine.pendingWake_.emplace_back(&ref);
+    if (engine.construction().active()) engine.construction().Hold(ref);
     return ref;
 }
 
@@ -39,7 +39,7 @@ void GameObject::SetActive(bool active) {
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     bool nowActive = activeInHierarchy();
-    if (wasActive == nowActive || Engine::Current().Constructing()) return;
+    if (wasActive == nowActive || Engine::Current().construction().active()) return;
     if (nowActive)
         Activate();
     else
@@ -52,7 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     engine.Register(&ref);
-    if (engine.Constructing() || !activeInHierarchy()) return;
+    if (engine.construction().active() || !activeInHierarchy()) return;
     ref.awoken_ = true;
     engine.Guard(&ref, "Awake", [&] { ref.Awake(); });
     if (ref.enabled_ && !ref.onEnableCalled_ && !ref.IsDestroying()) {
@@ -136,7 +136,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.localScale = {safe(scale.x, ps.x), safe(scale.y, ps.y), safe(scale.z, ps.z)};
     }
     bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive && !Engine::Current().Constructing()) {
+    if (wasActive != nowActive && !Engine::Current().construction().active()) {
         if (nowActive)
             Activate();
         else
@@ -167,52 +167,25 @@ TemplateRef MakeTemplate(std::string name, std::function<void(GameObject&)> buil
 }
 
 GameObject& Instantiate(const ObjectTemplate& t, GameObject* parent) {
-    auto& engine = Engine::Current();
-    engine.BeginConstruction();
-    GameObject* made = nullptr;
-    try {
-        GameObject& obj = GameObject::Create(t.name, parent);
-        made = &obj;
-        if (t.build) t.build(obj);
-    } catch (...) {
-        engine.EndConstruction();
-        throw;
-    }
-    engine.EndConstruction();
-    return *made;
+    ConstructionScope building(Engine::Current().construction());
+    GameObject& made = GameObject::Create(t.name, parent);
+    if (t.build) t.build(made);
+    return made;
 }
 
 GameObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, GameObject* parent) {
-    auto& engine = Engine::Current();
     // Held across the placement too, so components wake at their final place.
-    engine.BeginConstruction();
-    GameObject* made = nullptr;
-    try {
-        made = &Instantiate(t, parent);
-        made->transform().SetPosition(position);
-        made->transform().SetRotation(rotation);
-    } catch (...) {
-        engine.EndConstruction();
-        throw;
-    }
-    engine.EndConstruction();
-    return *made;
+    ConstructionScope placing(Engine::Current().construction());
+    GameObject& made = Instantiate(t, parent);
+    made.transform().SetPosition(position);
+    made.transform().SetRotation(rotation);
+    return made;
 }
 
-void Destroy(GameObject& object) {
-    if (object.destroying_) return;
-    object.destroying_ = true;
-    Engine::Current().destroyObjects_.emplace_back(&object);
-}
-
-void Destroy(Component& component) {
-    if (component.destroying_) return;
-    component.destroying_ = true;
-    Engine::Current().destroyComponents_.emplace_back(&component);
-}
-
-void DestroyImmediate(GameObject& object) { Engine::Current().DestroyObjectNow(object); }
-void DestroyImmediate(Component& component) { Engine::Current().DestroyComponentNow(component); }
+void Destroy(GameObject& object) { Engine::Current().Destroy(object); }
+void Destroy(Component& component) { Engine::Current().Destroy(component); }
+void DestroyImmediate(GameObject& object) { Engine::Current().DestroyImmediate(object); }
+void DestroyImmediate(Component& component) { Engine::Current().DestroyImmediate(component); }
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;

@@ -95,6 +95,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Construction;
     friend class Scene;
     friend class SceneManager;
     friend void DontDestroyOnLoad(GameObject&);

@@ -14,10 +14,6 @@ public:
 };
 
 class Object;
-class GameObject;
-class Component;
-void Destroy(GameObject&);
-void Destroy(Component&);
 
 // Shared by an object and every Ref to it; cleared when the object dies.
 struct ObjectLife {
@@ -38,8 +34,6 @@ public:
 protected:
     friend class Engine;
     friend class GameObject;
-    friend void Destroy(GameObject&);
-    friend void Destroy(Component&);
     bool destroying_ = false;
 
 private:

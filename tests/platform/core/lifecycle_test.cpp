@@ -81,6 +81,20 @@ TEST(Lifecycle, ATemplateMadeUnderAParentKeepsItsLocalPlacementUnlessGivenAPosit
     EXPECT_EQ(placed.transform().localPosition, (Vec3{-10, -20, 0}));
 }
 
+TEST(Lifecycle, ATemplateThatThrowsWhileBuiltEndsItsConstruction) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto broken = MakeTemplate("Broken", [&log](GameObject& o) {
+        o.AddComponent<Recorder>(&log, "part");
+        throw std::runtime_error("missing part");
+    });
+    EXPECT_THROW(Instantiate(*broken, Vec3{0, 0, 0}, Quat::identity()), std::runtime_error);
+    EXPECT_EQ(CountOf(log, "part.Awake"), 1) << "what was built wakes when the build fails";
+    EXPECT_FALSE(engine.construction().active());
+    GameObject::Create("After").AddComponent<Recorder>(&log, "after");
+    EXPECT_EQ(CountOf(log, "after.Awake"), 1) << "later objects wake as they are made";
+}
+
 TEST(Lifecycle, ExceptionInAHookIsLoggedAndOthersGoOn) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;
