@@ -4,22 +4,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/player_setting_rw.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
-#include "platform/store/prefs.hpp"
 
 namespace prism {
 namespace {
 
-// The player-scoped key of a volume, "<player id>:<name>". The player's key
-// scheme lives with the player code, which itself plays its sounds through
-// this manager; forming the key here keeps the two folders from depending on
-// each other. The player id is always "Default" (nothing sets another).
-std::string PlayerKey(const char* name) { return std::string("Default:") + name; }
-
+// The volumes are the current player's: stored under "<player id>:<name>".
 float ReadVolume(float& cache, const char* key) {
-    if (cache < 0) cache = Prefs::GetFloat(PlayerKey(key), 0.0f);
+    if (cache < 0) cache = PlayerSettingRW::getPlayerFloatValue(key, 0.0f);
     return cache;
 }
 
@@ -52,7 +47,7 @@ void AudioManager::SetMusicVolume(float value) {
         else if (!bgm->isPlaying())
             bgm->Play();
     }
-    Prefs::SetFloat(PlayerKey(MUSIC_VOLUME_KEY), value);
+    PlayerSettingRW::setPlayerValue(MUSIC_VOLUME_KEY, value);
     onVolumeChanged.Raise();
 }
 
@@ -63,7 +58,7 @@ void AudioManager::SetSoundVolume(float value) {
         effects->SetVolume(value);
         if (value <= 0) effects->Stop();
     }
-    Prefs::SetFloat(PlayerKey(SOUND_VOLUME_KEY), value);
+    PlayerSettingRW::setPlayerValue(SOUND_VOLUME_KEY, value);
     onVolumeChanged.Raise();
 }
 

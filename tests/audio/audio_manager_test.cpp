@@ -1,5 +1,6 @@
 #include "audio_fixture.hpp"
 
+#include "app/player_setting.hpp"
 #include "platform/core/scene_manager.hpp"
 
 namespace prism {
@@ -68,6 +69,23 @@ TEST_F(AudioManagerTest, StoredVolumesAreReadOncePerProcess) {
     EXPECT_TRUE(AudioManager::IsMusicOn()) << "held in the cache";
     AudioManager::ForgetCachedState();
     EXPECT_FALSE(AudioManager::IsMusicOn());
+}
+
+TEST_F(AudioManagerTest, VolumesAreTheCurrentPlayersOwn) {
+    struct PlayerId {
+        PlayerId() { PlayerSetting::SetPlayerUUID("p42"); }
+        ~PlayerId() { PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID); }
+    } player;
+    Prefs::SetFloat("p42:MusicVoice", 1.0f);
+    Prefs::SetFloat("Default:SoundVoice", 1.0f);  // the default player's, not this one's
+    EXPECT_TRUE(AudioManager::IsMusicOn());
+    EXPECT_FALSE(AudioManager::IsSoundOn());
+    AudioManager::SetSoundVolume(0.5f);
+    AudioManager::SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("p42:SoundVoice", -1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("p42:MusicVoice", -1.0f), 0.25f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Default:SoundVoice", -1.0f), 1.0f);
+    EXPECT_FALSE(Prefs::HasKey("Default:MusicVoice"));
 }
 
 TEST_F(AudioManagerTest, ToggleMusicStopsThenReplaysTheSameTuneFromTheStartAtFullVolume) {
