@@ -23,61 +23,63 @@ Json Ad(const std::string& network, const std::string& kind, const std::string& 
 // A cross-promotion ad is named by where it leads.
 std::string LocalAdPlacement(const LocalAdEntry& ad) { return ad.androidPkgId.empty() ? ad.url : ad.androidPkgId; }
 
-struct AdsShown {
-    Json list = Json::array();
-};
-
 // Every run starts as a fresh process would: no ads shown, the ad-break
 // counter at 1, networks filling (or not) as asked.
-void Setup(const std::shared_ptr<AdsShown>& shown, SimSession& session) {
-    TestAds::Reset();
-    UrlOpener::Reset();
-    ShareSheet::Reset();
-    AdManagerExtensionNormalInsertAds::tryShowAdTimes = 1;
-    TestAds::ApplyToAll(session.Options().adsFill ? TestAdSettings::Filling() : TestAdSettings::NotFilling());
-    shown->list = Json::array();
-    TestAds::onEvent().Add(shown.get(), [shown](const TestAdEvent& e) {
-        if (e.event == TestAds::SHOWN_EVENT) shown->list.push_back(Ad(e.network, e.kind, e.placement));
-    });
-    LocalAd::onAdPresented.Add(shown.get(), [shown](const LocalAdEntry& ad) {
-        shown->list.push_back(Ad(LOCAL_AD_NETWORK, LOCAL_AD_KIND, LocalAdPlacement(ad)));
-    });
-    session.AtEnd([shown] {
-        TestAds::onEvent().Remove(shown.get());
-        LocalAd::onAdPresented.Remove(shown.get());
-    });
-}
+class AdsSimExtension final : public SimExtension {
+public:
+    void Start(SimSession& session) override {
+        TestAds::Reset();
+        UrlOpener::Reset();
+        ShareSheet::Reset();
+        AdManagerExtensionNormalInsertAds::tryShowAdTimes = 1;
+        TestAds::ApplyToAll(session.Options().adsFill ? TestAdSettings::Filling() : TestAdSettings::NotFilling());
+        TestAds::onEvent().Add(&shown, [this](const TestAdEvent& e) {
+            if (e.event == TestAds::SHOWN_EVENT) shown.push_back(Ad(e.network, e.kind, e.placement));
+        });
+        LocalAd::onAdPresented.Add(&shown, [this](const LocalAdEntry& ad) {
+            shown.push_back(Ad(LOCAL_AD_NETWORK, LOCAL_AD_KIND, LocalAdPlacement(ad)));
+        });
+    }
 
-void TraceAds(SimTrace& trace, SimSession& session) {
-    static const char KEY = 0;  // identifies these handlers for their removal
-    TestAds::onEvent().Add(&KEY, [&trace](const TestAdEvent& e) {
-        Json fields = Ad(e.network, e.kind, e.placement);
-        fields["event"] = e.event;
-        trace.Add("ad", fields);
-    });
-    auto local = [&trace](const std::string& placement, const char* event) {
+    void StartTrace(SimTrace& t, SimSession&) override {
+        trace = &t;
+        TestAds::onEvent().Add(&trace, [this](const TestAdEvent& e) {
+            Json fields = Ad(e.network, e.kind, e.placement);
+            fields["event"] = e.event;
+            trace->Add("ad", fields);
+        });
+        LocalAd::onAdPresented.Add(&trace, [this](const LocalAdEntry& ad) { TraceLocal(LocalAdPlacement(ad), "Shown"); });
+        LocalAd::onAdReward.Add(&trace, [this] { TraceLocal("", "onAdReward"); });
+        LocalAd::onAdClosed.Add(&trace, [this] { TraceLocal("", "onAdClosed"); });
+    }
+
+    void Report(Json& report) override { report["adsShown"] = shown; }
+
+    // The handlers are keyed by the member they fill: the list of ads shown, or the trace.
+    void End() override {
+        TestAds::onEvent().Remove(&shown);
+        LocalAd::onAdPresented.Remove(&shown);
+        if (!trace) return;
+        TestAds::onEvent().Remove(&trace);
+        LocalAd::onAdPresented.Remove(&trace);
+        LocalAd::onAdReward.Remove(&trace);
+        LocalAd::onAdClosed.Remove(&trace);
+        trace = nullptr;
+    }
+
+private:
+    void TraceLocal(const std::string& placement, const char* event) {
         Json fields = Ad(LOCAL_AD_NETWORK, LOCAL_AD_KIND, placement);
         fields["event"] = event;
-        trace.Add("ad", fields);
-    };
-    LocalAd::onAdPresented.Add(&KEY, [local](const LocalAdEntry& ad) { local(LocalAdPlacement(ad), "Shown"); });
-    LocalAd::onAdReward.Add(&KEY, [local] { local("", "onAdReward"); });
-    LocalAd::onAdClosed.Add(&KEY, [local] { local("", "onAdClosed"); });
-    session.AtEnd([] {
-        TestAds::onEvent().Remove(&KEY);
-        LocalAd::onAdPresented.Remove(&KEY);
-        LocalAd::onAdReward.Remove(&KEY);
-        LocalAd::onAdClosed.Remove(&KEY);
-    });
-}
+        trace->Add("ad", fields);
+    }
+
+    Json shown = Json::array();
+    SimTrace* trace = nullptr;
+};
 
 }  // namespace
 
-void RegisterAdsSimExtension(SimExtensions& extensions) {
-    auto shown = std::make_shared<AdsShown>();
-    extensions.AddSetup([shown](SimSession& session) { Setup(shown, session); });
-    extensions.AddReportSection([shown](Json& report, const SimSession&) { report["adsShown"] = shown->list; });
-    extensions.AddTraceSource(TraceAds);
-}
+std::unique_ptr<SimExtension> MakeAdsSimExtension() { return std::make_unique<AdsSimExtension>(); }
 
 }  // namespace prism

@@ -4,10 +4,12 @@
 // appeared (network, kind, placement; cross-promotion ads as network
 // "LocalAd", kind "crossPromotion"), in order; the trace has an "ad" event
 // for every SDK event and every cross-promotion panel shown, closed or tapped.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterAdsSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeAdsSimExtension();
 
 }  // namespace prism

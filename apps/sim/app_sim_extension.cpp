@@ -1,6 +1,7 @@
 #include "app_sim_extension.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "app/game.hpp"
 #include "app/game_controller.hpp"
@@ -14,7 +15,7 @@ namespace prism {
 namespace {
 using Json = nlohmann::ordered_json;
 
-void ReportEngine(Json& report, const SimSession&) {
+void ReportEngine(Json& report) {
     Scene* active = SceneManager::GetActiveScene();
     report["scene"] = active ? Json(active->name()) : Json(nullptr);
     report["frames"] = Time::frameCount();
@@ -24,26 +25,20 @@ void ReportEngine(Json& report, const SimSession&) {
     report["gameState"] = controller ? Json(GameStateName(controller->State())) : Json(nullptr);
 }
 
-void TraceSceneLoads(SimTrace& trace, SimSession& session) {
-    static const char KEY = 0;  // identifies this handler for its removal
-    SceneManager::sceneLoaded().Add(&KEY, [&trace](Scene& scene, LoadSceneMode mode) {
-        trace.Add("sceneLoaded", {{"scene", scene.name()}, {"mode", mode == LoadSceneMode::Single ? "Single" : "Additive"}});
-    });
-    session.AtEnd([] { SceneManager::sceneLoaded().Remove(&KEY); });
-}
-
-void TraceLog(SimTrace& trace, SimSession& session) {
-    int id = Log::AddListener([&trace](const LogEntry& entry) {
-        trace.Add("log", {{"level", LogLevelName(entry.level)}, {"message", entry.message}});
-    });
-    session.AtEnd([id] { Log::RemoveListener(id); });
-}
-
-// Follows the scene's controller as scenes come and go. A controller first
-// seen is traced with "from": null and the state it holds.
+// Follows the scene's controller as scenes come and go, from its making to
+// its end. A controller first seen is traced with "from": null and the
+// state it holds.
 class GameStateTrace {
 public:
-    explicit GameStateTrace(SimTrace& t) : trace(t) {}
+    explicit GameStateTrace(SimTrace& t) : trace(t) {
+        SceneManager::sceneLoaded().Add(this, [this](Scene&, LoadSceneMode) { Follow(); });
+    }
+    ~GameStateTrace() {
+        SceneManager::sceneLoaded().Remove(this);
+        if (GameController* c = watched.Get()) c->onGameStateChanged.Remove(this);
+    }
+    GameStateTrace(const GameStateTrace&) = delete;
+    GameStateTrace& operator=(const GameStateTrace&) = delete;
 
     void Follow() {
         GameController* current = GameController::Instance();
@@ -57,34 +52,20 @@ public:
         });
         trace.Add("gameState", {{"from", nullptr}, {"to", GameStateName(current->State())}});
     }
-    void Stop() {
-        if (GameController* c = watched.Get()) c->onGameStateChanged.Remove(this);
-        watched.Reset();
-    }
 
 private:
     SimTrace& trace;
     Ref<GameController> watched;
 };
 
-void TraceGameStates(SimTrace& trace, SimSession& session) {
-    auto follower = std::make_shared<GameStateTrace>(trace);
-    SceneManager::sceneLoaded().Add(follower.get(), [follower](Scene&, LoadSceneMode) { follower->Follow(); });
-    session.AfterEveryFrame([follower] { follower->Follow(); });
-    session.AtEnd([follower] {
-        SceneManager::sceneLoaded().Remove(follower.get());
-        follower->Stop();
-    });
-}
-
-void PauseGame(const SimInputAction& action, SimSession&) {
+void PauseGame(const SimInputAction& action) {
     if (Game* game = Game::Instance())
         game->PauseGame();
     else
         Log::Warning("sim input line " + std::to_string(action.line) + ": no Game to pause");
 }
 
-void ResumeGame(const SimInputAction& action, SimSession&) {
+void ResumeGame(const SimInputAction& action) {
     if (Game* game = Game::Instance())
         game->ResumeGame();
     else
@@ -92,21 +73,54 @@ void ResumeGame(const SimInputAction& action, SimSession&) {
 }
 
 // To the background now, back to the foreground before the next frame.
-void SendToBackground(const SimInputAction&, SimSession& session) {
+void SendToBackground(SimSession& session) {
     session.GetEngine().SendApplicationPause(true);
     session.BeforeNextFrame([&session] { session.GetEngine().SendApplicationPause(false); });
 }
 
+class AppSimExtension final : public SimExtension {
+public:
+    void StartTrace(SimTrace& t, SimSession&) override {
+        trace = &t;
+        SceneManager::sceneLoaded().Add(this, [this](Scene& scene, LoadSceneMode mode) {
+            trace->Add("sceneLoaded",
+                       {{"scene", scene.name()}, {"mode", mode == LoadSceneMode::Single ? "Single" : "Additive"}});
+        });
+        logListener = Log::AddListener([this](const LogEntry& entry) {
+            trace->Add("log", {{"level", LogLevelName(entry.level)}, {"message", entry.message}});
+        });
+        gameStates.emplace(t);
+    }
+    void TraceFrame() override { gameStates->Follow(); }
+    void Report(Json& report) override { ReportEngine(report); }
+    void End() override {
+        if (!trace) return;
+        gameStates.reset();
+        Log::RemoveListener(logListener);
+        SceneManager::sceneLoaded().Remove(this);
+        trace = nullptr;
+    }
+
+    bool CarriesOut(SimInputAction::Kind kind) const override {
+        using Kind = SimInputAction::Kind;
+        return kind == Kind::Pause || kind == Kind::Resume || kind == Kind::Background;
+    }
+    void CarryOut(const SimInputAction& action, SimSession& session) override {
+        switch (action.kind) {
+            case SimInputAction::Kind::Pause: PauseGame(action); break;
+            case SimInputAction::Kind::Resume: ResumeGame(action); break;
+            default: SendToBackground(session); break;
+        }
+    }
+
+private:
+    SimTrace* trace = nullptr;
+    int logListener = 0;
+    std::optional<GameStateTrace> gameStates;
+};
+
 }  // namespace
 
-void RegisterAppSimExtension(SimExtensions& extensions) {
-    extensions.AddReportSection(ReportEngine);
-    extensions.AddTraceSource(TraceSceneLoads);
-    extensions.AddTraceSource(TraceLog);
-    extensions.AddTraceSource(TraceGameStates);
-    extensions.SetInputHandler(SimInputAction::Kind::Pause, PauseGame);
-    extensions.SetInputHandler(SimInputAction::Kind::Resume, ResumeGame);
-    extensions.SetInputHandler(SimInputAction::Kind::Background, SendToBackground);
-}
+std::unique_ptr<SimExtension> MakeAppSimExtension() { return std::make_unique<AppSimExtension>(); }
 
 }  // namespace prism

@@ -1,6 +1,7 @@
 #include "assets_sim_extension.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "assets/item_cd_manager.hpp"
@@ -29,7 +30,7 @@ Json Cooldown(const ItemCDProcessor& processor, int64_t now) {
             {"secondsLeft", running ? SimSeconds(Clock::TicksToSeconds(record.EndTicks - now)) : 0.0}};
 }
 
-void ReportAssets(Json& report, const SimSession&) {
+void ReportAssets(Json& report) {
     report["diamonds"] = PlayerAssetsCenter::GetPlayerDiamonds();
     report["materials"] = PlayerAssetsCenter::GetColorMaterials();
     Json cooldowns = Json::array();
@@ -41,8 +42,13 @@ void ReportAssets(Json& report, const SimSession&) {
     report["cooldowns"] = std::move(cooldowns);
 }
 
+class AssetsSimExtension final : public SimExtension {
+public:
+    void Report(Json& report) override { ReportAssets(report); }
+};
+
 }  // namespace
 
-void RegisterAssetsSimExtension(SimExtensions& extensions) { extensions.AddReportSection(ReportAssets); }
+std::unique_ptr<SimExtension> MakeAssetsSimExtension() { return std::make_unique<AssetsSimExtension>(); }
 
 }  // namespace prism

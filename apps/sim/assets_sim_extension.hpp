@@ -5,10 +5,12 @@
 // stored record is "ticking" and the "secondsLeft" to its end (0 when it is
 // not ticking). With --clock-offset a later launch on the same --data shows
 // how a cooldown went on while the game was closed.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterAssetsSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeAssetsSimExtension();
 
 }  // namespace prism

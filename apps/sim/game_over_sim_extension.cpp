@@ -95,25 +95,24 @@ private:
     Screen::Phase phase = Screen::Phase::Hidden;
 };
 
-void ReportScores(Json& report, const GameOverFollower& follower) {
-    const Screen* screen = SceneScreen();
-    report["score"] = screen ? Optional(screen->score()) : Json(nullptr);
-    report["bestScore"] = screen ? Optional(screen->bestScore()) : Json(nullptr);
-    report["gameOver"] = follower.Report();
-}
+class GameOverSimExtension final : public SimExtension {
+public:
+    void StartTrace(SimTrace& trace, SimSession&) override { follower.trace = &trace; }
+    void AfterFrame(SimSession&) override { follower.Follow(); }
+    void Report(Json& report) override {
+        const Screen* screen = SceneScreen();
+        report["score"] = screen ? Optional(screen->score()) : Json(nullptr);
+        report["bestScore"] = screen ? Optional(screen->bestScore()) : Json(nullptr);
+        report["gameOver"] = follower.Report();
+    }
+    void End() override { follower.trace = nullptr; }
+
+private:
+    GameOverFollower follower;
+};
 
 }  // namespace
 
-void RegisterGameOverSimExtension(SimExtensions& extensions) {
-    auto follower = std::make_shared<GameOverFollower>();
-    extensions.AddSetup([follower](SimSession& session) {
-        session.AfterEveryFrame([follower] { follower->Follow(); });
-    });
-    extensions.AddReportSection([follower](Json& report, const SimSession&) { ReportScores(report, *follower); });
-    extensions.AddTraceSource([follower](SimTrace& trace, SimSession& session) {
-        follower->trace = &trace;
-        session.AtEnd([follower] { follower->trace = nullptr; });
-    });
-}
+std::unique_ptr<SimExtension> MakeGameOverSimExtension() { return std::make_unique<GameOverSimExtension>(); }
 
 }  // namespace prism

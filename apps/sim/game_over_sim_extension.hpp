@@ -8,10 +8,12 @@
 // "materials" as the screen opened, so that a report shows what the coin
 // conversion changed (null while it is hidden). The trace has a "gameOver"
 // event at each phase change of the screen.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterGameOverSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeGameOverSimExtension();
 
 }  // namespace prism

@@ -1,6 +1,7 @@
 #include "player_sim_extension.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "app/game_controller.hpp"
 #include "platform/anim/animator.hpp"
@@ -38,7 +39,7 @@ PlayerController* ScenePlayer() {
 
 Json Vector(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
 
-void ReportPlayer(Json& report, const SimSession&) {
+void ReportPlayer(Json& report) {
     static const char* const MEMBERS[] = {"playerState", "distance", "rawDistance", "roadIndex",
                                           "validRoadIndex", "position", "jetpacks", "airCombo",
                                           "airCombos", "pickups", "deathEffect"};
@@ -66,7 +67,15 @@ void ReportPlayer(Json& report, const SimSession&) {
 // keeps every animation trigger set on it.
 class PlayerTrace {
 public:
-    explicit PlayerTrace(SimTrace& t) : trace(t) {}
+    explicit PlayerTrace(SimTrace& t) : trace(t) {
+        SceneManager::sceneLoaded().Add(this, [this](Scene&, LoadSceneMode) { Follow(); });
+    }
+    ~PlayerTrace() {
+        SceneManager::sceneLoaded().Remove(this);
+        Stop();
+    }
+    PlayerTrace(const PlayerTrace&) = delete;
+    PlayerTrace& operator=(const PlayerTrace&) = delete;
 
     void Follow() {
         PlayerController* current = ScenePlayer();
@@ -100,6 +109,9 @@ public:
             });
     }
 
+    const Json& Triggers() const { return triggers; }
+
+private:
     // Keeps what the followed player's animator recorded, then lets go of it.
     void Stop() {
         CollectTriggers();
@@ -114,9 +126,6 @@ public:
         pickup.Reset();
     }
 
-    const Json& Triggers() const { return triggers; }
-
-private:
     void CollectTriggers() {
         const Animator* a = animator.Get();
         if (!a) return;
@@ -138,32 +147,36 @@ private:
     Json triggers = Json::array();
 };
 
+class PlayerSimExtension final : public SimExtension {
+public:
+    void StartTrace(SimTrace& trace, SimSession&) override { traced.emplace(trace); }
+    void TraceFrame() override { traced->Follow(); }
+    // The "triggers" come from the trace's follower.
+    void Report(Json& report) override {
+        ReportPlayer(report);
+        if (traced) report["triggers"] = traced->Triggers();
+    }
+    void End() override { traced.reset(); }
+
+    bool CarriesOut(SimInputAction::Kind kind) const override {
+        using Kind = SimInputAction::Kind;
+        return kind == Kind::Key || kind == Kind::Swipe || kind == Kind::Tap;
+    }
+    void CarryOut(const SimInputAction& action, SimSession& session) override {
+        switch (action.kind) {
+            case SimInputAction::Kind::Key: gestures.Key(action, session); break;
+            case SimInputAction::Kind::Swipe: gestures.Swipe(action, session); break;
+            default: gestures.Tap(action, session); break;
+        }
+    }
+
+private:
+    SimGestures gestures;
+    std::optional<PlayerTrace> traced;
+};
+
 }  // namespace
 
-void RegisterPlayerSimExtension(SimExtensions& extensions) {
-    extensions.AddReportSection(ReportPlayer);
-
-    // Set only when the run is traced; the report's "triggers" come from it.
-    auto follower = std::make_shared<std::shared_ptr<PlayerTrace>>();
-    extensions.AddTraceSource([follower](SimTrace& trace, SimSession& session) {
-        auto player = std::make_shared<PlayerTrace>(trace);
-        *follower = player;
-        SceneManager::sceneLoaded().Add(player.get(), [player](Scene&, LoadSceneMode) { player->Follow(); });
-        session.AfterEveryFrame([player] { player->Follow(); });
-        session.AtEnd([player] {
-            SceneManager::sceneLoaded().Remove(player.get());
-            player->Stop();
-        });
-    });
-    extensions.AddReportSection([follower](Json& report, const SimSession&) {
-        if (const PlayerTrace* player = follower->get()) report["triggers"] = player->Triggers();
-    });
-
-    auto gestures = std::make_shared<SimGestures>();
-    using Kind = SimInputAction::Kind;
-    extensions.SetInputHandler(Kind::Key, [gestures](const SimInputAction& a, SimSession& s) { gestures->Key(a, s); });
-    extensions.SetInputHandler(Kind::Swipe, [gestures](const SimInputAction& a, SimSession& s) { gestures->Swipe(a, s); });
-    extensions.SetInputHandler(Kind::Tap, [gestures](const SimInputAction& a, SimSession& s) { gestures->Tap(a, s); });
-}
+std::unique_ptr<SimExtension> MakePlayerSimExtension() { return std::make_unique<PlayerSimExtension>(); }
 
 }  // namespace prism

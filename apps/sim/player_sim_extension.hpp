@@ -5,10 +5,12 @@
 // events of the player's state, lane, combo, pickup and death, and the
 // "triggers" array of every animation trigger set on the player; the key,
 // swipe and tap actions, played on a 1280x720 screen.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterPlayerSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakePlayerSimExtension();
 
 }  // namespace prism

@@ -66,23 +66,33 @@ private:
     int drawCalls_ = 0;
 };
 
-}  // namespace
-
-void RegisterScreenshotSimExtension(SimExtensions& extensions) {
-    auto camera = std::make_shared<std::optional<SimCamera>>();
-    extensions.AddSetup([camera](SimSession& session) {
-        const SimOptions& options = session.Options();
+class ScreenshotSimExtension final : public SimExtension {
+public:
+    void CheckOptions(const SimOptions& options) override {
         if (!options.screenshot) return;
         const std::filesystem::path folder = std::filesystem::path(*options.screenshot).parent_path();
         if (!folder.empty() && !std::filesystem::is_directory(folder))
             throw SimUsageError("--screenshot: there is no folder \"" + folder.string() + "\"");
-        camera->emplace(*options.screenshot, options.screenshotAfter);
-        session.AfterEveryFrame([camera] { (*camera)->AfterFrame(); });
-        session.AtEnd([camera] { camera->reset(); });
-    });
-    extensions.AddReportSection([camera](Json& report, const SimSession&) {
-        if (*camera) report["screenshot"] = (*camera)->Report();
-    });
-}
+    }
+    void Start(SimSession& session) override {
+        const SimOptions& options = session.Options();
+        if (options.screenshot) camera.emplace(*options.screenshot, options.screenshotAfter);
+    }
+    void AfterFrame(SimSession&) override {
+        if (camera) camera->AfterFrame();
+    }
+    void Report(Json& report) override {
+        if (camera) report["screenshot"] = camera->Report();
+    }
+    // The GL context goes before the engine does.
+    void End() override { camera.reset(); }
+
+private:
+    std::optional<SimCamera> camera;
+};
+
+}  // namespace
+
+std::unique_ptr<SimExtension> MakeScreenshotSimExtension() { return std::make_unique<ScreenshotSimExtension>(); }
 
 }  // namespace prism

@@ -9,10 +9,12 @@
 // The report's "screenshot": the file, the sim time of the frame, its size,
 // the renderer and the frame's draw calls (absent without --screenshot). A
 // machine where no GL context can be made fails the run with the reason.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterScreenshotSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeScreenshotSimExtension();
 
 }  // namespace prism

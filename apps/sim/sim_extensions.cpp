@@ -11,15 +11,17 @@
 
 namespace prism {
 
-void RegisterSimExtensions(SimExtensions& extensions) {
-    RegisterAppSimExtension(extensions);
-    RegisterPlayerSimExtension(extensions);
-    RegisterUISimExtension(extensions);
-    RegisterGameOverSimExtension(extensions);
-    RegisterAdsSimExtension(extensions);
-    RegisterWorldSimExtension(extensions);
-    RegisterAssetsSimExtension(extensions);
-    RegisterScreenshotSimExtension(extensions);
+std::vector<std::unique_ptr<SimExtension>> MakeSimExtensions() {
+    std::vector<std::unique_ptr<SimExtension>> extensions;
+    extensions.push_back(MakeAppSimExtension());
+    extensions.push_back(MakePlayerSimExtension());
+    extensions.push_back(MakeUISimExtension());
+    extensions.push_back(MakeGameOverSimExtension());
+    extensions.push_back(MakeAdsSimExtension());
+    extensions.push_back(MakeWorldSimExtension());
+    extensions.push_back(MakeAssetsSimExtension());
+    extensions.push_back(MakeScreenshotSimExtension());
+    return extensions;
 }
 
 }  // namespace prism

@@ -36,14 +36,15 @@ SimSession::SimSession(SimOptions o) : options(std::move(o)), stopRule(options) 
         for (const auto& name : SceneNames()) known += (known.empty() ? "" : ", ") + name;
         throw SimUsageError("unknown scene \"" + options.scene + "\" (scenes: " + known + ")");
     }
-    RegisterSimExtensions(extensions);
+    extensions = MakeSimExtensions();
     if (options.inputFile) {
         actions = LoadSimInputScript(*options.inputFile);
         for (const auto& a : actions)
-            if (!extensions.FindInputHandler(a.kind))
+            if (!InputExtension(a.kind))
                 throw SimUsageError(*options.inputFile + " line " + std::to_string(a.line) + ": \"" + a.text +
                                     "\" is not supported yet");
     }
+    for (const auto& extension : extensions) extension->CheckOptions(options);
     OpenStore();
     if (options.trace) trace.emplace();
 }
@@ -72,9 +73,9 @@ nlohmann::ordered_json SimSession::Run() {
     // On top of the real start time, so the shift is counted once.
     Clock::SetOffsetSeconds(options.clockOffset);
 
-    for (const auto& setup : extensions.Setups()) setup(*this);
+    for (const auto& extension : extensions) extension->Start(*this);
     if (trace)
-        for (const auto& source : extensions.TraceSources()) source(*trace, *this);
+        for (const auto& extension : extensions) extension->StartTrace(*trace, *this);
     // The shared objects the entry scene would have made, as after a normal start.
     if (options.scene != ENTRY_SCENE_NAME) CreatePreloads();
     SceneManager::LoadScene(options.scene);
@@ -84,14 +85,16 @@ nlohmann::ordered_json SimSession::Run() {
         ApplyDueInput();
         engine.Frame(dt);
         Clock::AdvanceFake(dt);
-        for (std::size_t i = 0; i < afterFrame.size(); ++i) afterFrame[i]();
+        for (const auto& extension : extensions) extension->AfterFrame(*this);
+        if (trace)
+            for (const auto& extension : extensions) extension->TraceFrame();
         GameController* controller = GameController::Instance();
         stopRule.NoteFrame(Time::unscaledTime(), controller && controller->State() == GameController::GameState::Over);
     }
     Prefs::Flush();
 
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
-    for (const auto& section : extensions.ReportSections()) section(report, *this);
+    for (const auto& extension : extensions) extension->Report(report);
     if (trace) report["events"] = trace->Events();
     End();
     return report;
@@ -104,18 +107,20 @@ void SimSession::ApplyDueInput() {
     const double now = Time::unscaledTime();
     while (nextAction < actions.size() && actions[nextAction].time <= now + TIME_EPSILON) {
         const SimInputAction& action = actions[nextAction++];
-        (*extensions.FindInputHandler(action.kind))(action, *this);
+        InputExtension(action.kind)->CarryOut(action, *this);
     }
+}
+
+SimExtension* SimSession::InputExtension(SimInputAction::Kind kind) const {
+    for (const auto& extension : extensions)
+        if (extension->CarriesOut(kind)) return extension.get();
+    return nullptr;
 }
 
 void SimSession::End() {
     if (ended) return;
     ended = true;
-    while (!atEnd.empty()) {
-        auto hook = std::move(atEnd.back());
-        atEnd.pop_back();
-        hook();
-    }
+    for (auto it = extensions.rbegin(); it != extensions.rend(); ++it) (*it)->End();
 }
 
 }  // namespace prism

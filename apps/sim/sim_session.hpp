@@ -29,16 +29,17 @@ public:
     SimSession(const SimSession&) = delete;
     SimSession& operator=(const SimSession&) = delete;
 
+    // An extension of the caller's own, after the sim's: called last and
+    // adding its report members last. Before Run.
+    void AddExtension(std::unique_ptr<SimExtension> extension) { extensions.push_back(std::move(extension)); }
+
     nlohmann::ordered_json Run();
 
     const SimOptions& Options() const { return options; }
     Engine& GetEngine() { return engine; }
     const SimStopRule& StopRule() const { return stopRule; }
 
-    // Hooks for extensions: after every frame; once when the run ends (in
-    // reverse order of adding); once before the next frame.
-    void AfterEveryFrame(std::function<void()> hook) { afterFrame.push_back(std::move(hook)); }
-    void AtEnd(std::function<void()> hook) { atEnd.push_back(std::move(hook)); }
+    // For extensions: a task run once, before the next frame's input.
     void BeforeNextFrame(std::function<void()> task) { beforeNextFrame.push_back(std::move(task)); }
 
 private:
@@ -51,6 +52,8 @@ private:
     };
 
     void OpenStore();
+    // Null when no extension carries out that kind of action.
+    SimExtension* InputExtension(SimInputAction::Kind kind) const;
     void ApplyDueInput();
     void End();
 
@@ -59,12 +62,11 @@ private:
     Environment environment;
     std::optional<SimTrace> trace;
     Engine engine;
-    SimExtensions extensions;
+    // After the engine, so they let go of the game before it is gone.
+    std::vector<std::unique_ptr<SimExtension>> extensions;
     std::vector<SimInputAction> actions;
     std::size_t nextAction = 0;
     SimStopRule stopRule;
-    std::vector<std::function<void()>> afterFrame;
-    std::vector<std::function<void()>> atEnd;
     std::vector<std::function<void()>> beforeNextFrame;
     bool ended = false;
 };

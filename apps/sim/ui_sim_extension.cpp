@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game.hpp"
@@ -31,7 +32,7 @@ Json BarOf(const Ref<Slider>& slider) {
     return {{"value", slider->value()}, {"max", slider->maxValue()}};
 }
 
-void ReportHUD(Json& report, const SimSession&) {
+void ReportHUD(Json& report) {
     const GamePlayHUDController* hud = SceneHUD();
     if (!hud) {
         report["hud"] = nullptr;
@@ -148,22 +149,32 @@ private:
     std::size_t bannersSeen = 0;
 };
 
+class UISimExtension final : public SimExtension {
+public:
+    void StartTrace(SimTrace& trace, SimSession&) override {
+        clicker.trace = &trace;
+        hud.emplace(trace);
+    }
+    void TraceFrame() override { hud->Follow(); }
+    void Report(Json& report) override {
+        ReportHUD(report);
+        report["clicks"] = clicker.clicks;
+    }
+    void End() override {
+        clicker.trace = nullptr;
+        hud.reset();
+    }
+
+    bool CarriesOut(SimInputAction::Kind kind) const override { return kind == SimInputAction::Kind::Click; }
+    void CarryOut(const SimInputAction& action, SimSession& session) override { clicker.Click(action, session); }
+
+private:
+    Clicker clicker;
+    std::optional<HUDTrace> hud;
+};
+
 }  // namespace
 
-void RegisterUISimExtension(SimExtensions& extensions) {
-    extensions.AddReportSection(ReportHUD);
-
-    auto clicker = std::make_shared<Clicker>();
-    extensions.SetInputHandler(SimInputAction::Kind::Click,
-                               [clicker](const SimInputAction& a, SimSession& s) { clicker->Click(a, s); });
-    extensions.AddReportSection([clicker](Json& report, const SimSession&) { report["clicks"] = clicker->clicks; });
-
-    extensions.AddTraceSource([clicker](SimTrace& trace, SimSession& session) {
-        clicker->trace = &trace;
-        auto hud = std::make_shared<HUDTrace>(trace);
-        session.AfterEveryFrame([hud] { hud->Follow(); });
-        session.AtEnd([clicker] { clicker->trace = nullptr; });
-    });
-}
+std::unique_ptr<SimExtension> MakeUISimExtension() { return std::make_unique<UISimExtension>(); }
 
 }  // namespace prism

@@ -6,10 +6,12 @@
 // of pausing ("paused") and of clicks ("click"); and the click:PATH action,
 // which presses the button at that object path exactly as a tap on it would
 // — a refused press is logged as a warning with its reason.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterUISimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeUISimExtension();
 
 }  // namespace prism

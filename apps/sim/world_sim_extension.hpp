@@ -3,10 +3,12 @@
 // scene objects at the end of the run (an endless run must keep it bounded),
 // and with --autoplay the built-in player (autoplay/sim_autoplay.hpp) with the
 // report's "autoplay": {"presses": keys pressed}.
-#include "sim_extensions.hpp"
+#include <memory>
+
+#include "sim_extension.hpp"
 
 namespace prism {
 
-void RegisterWorldSimExtension(SimExtensions& extensions);
+std::unique_ptr<SimExtension> MakeWorldSimExtension();
 
 }  // namespace prism

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "ads/ad_manager_extension_insert_type_ad_hub.hpp"
 #include "ads/insert_type_ad_hub.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/time.hpp"
+#include "sim_call_at.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "sim_usage_error.hpp"
@@ -28,13 +29,11 @@ protected:
     // Runs MainGame, traced, for 12 s; 3 s in, the hub is asked for a normal video.
     Json Run(const char* ads) {
         SimSession session(ParseSimOptions({"--scene", "MainGame", "--seconds", "12", "--trace", "--ads", ads}));
-        session.AfterEveryFrame([this] {
-            if (asked || Time::unscaledTime() < 3) return;
-            asked = true;
+        session.AddExtension(std::make_unique<SimCallAt>(3, [this] {
             InsertTypeAdHub* hub = AdManagerExtensionInsertTypeAdHub::GetInsertTypeAdHub(AdManager::Instance());
             ASSERT_NE(hub, nullptr);
             played = hub->PlayNormalAdVideo();
-        });
+        }));
         return session.Run();
     }
     static std::vector<std::string> AdEvents(const Json& report, const std::string& network) {
@@ -44,7 +43,6 @@ protected:
         return out;
     }
 
-    bool asked = false;
     bool played = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "assets/player_assets_center.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/time.hpp"
+#include "sim_call_at.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "sim_usage_error.hpp"
@@ -30,12 +31,7 @@ protected:
     Json Launch(double clockOffset, const std::function<void()>& atOneSecond = nullptr) {
         SimSession session(ParseSimOptions({"--scene", "MainGame", "--data", data.Path().string(), "--seconds", "3",
                                             "--clock-offset", std::to_string(clockOffset)}));
-        bool done = !atOneSecond;
-        session.AfterEveryFrame([&] {
-            if (done || Time::unscaledTime() < 1) return;
-            done = true;
-            atOneSecond();
-        });
+        session.AddExtension(std::make_unique<SimCallAt>(1, atOneSecond));
         return session.Run();
     }
 

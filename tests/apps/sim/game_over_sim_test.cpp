@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 #include "assets/player_assets_center.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/time.hpp"
+#include "sim_call_at.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "temp_data_dir.hpp"
@@ -36,12 +37,7 @@ protected:
         std::vector<std::string> args = {"--data", data.Path().string(), "--input", path.string(), "--trace"};
         args.insert(args.end(), extra.begin(), extra.end());
         SimSession session(ParseSimOptions(args));
-        bool done = !atOneSecond;
-        session.AfterEveryFrame([&] {
-            if (done || Time::unscaledTime() < 1) return;
-            done = true;
-            atOneSecond();
-        });
+        session.AddExtension(std::make_unique<SimCallAt>(1, atOneSecond));
         return session.Run();
     }
     static std::vector<std::string> Events(const Json& report, const std::string& type, const char* member) {
