@@ -51,6 +51,11 @@ SimSession::SimSession(SimOptions o) : options(std::move(o)), stopRule(options) 
 
 SimSession::~SimSession() { End(); }
 
+void SimSession::AddExtension(std::unique_ptr<SimExtension> extension) {
+    extension->CheckOptions(options);
+    extensions.push_back(std::move(extension));
+}
+
 void SimSession::OpenStore() {
     std::filesystem::path dir;
     if (options.dataDir) {

@@ -30,8 +30,9 @@ public:
     SimSession& operator=(const SimSession&) = delete;
 
     // An extension of the caller's own, after the sim's: called last and
-    // adding its report members last. Before Run.
-    void AddExtension(std::unique_ptr<SimExtension> extension) { extensions.push_back(std::move(extension)); }
+    // adding its report members last. Before Run; checks the options with it
+    // at once (SimUsageError).
+    void AddExtension(std::unique_ptr<SimExtension> extension);
 
     nlohmann::ordered_json Run();
 
