@@ -8,7 +8,9 @@
 //
 // The report's "screenshot": the file, the sim time of the frame, its size,
 // the renderer and the frame's draw calls (absent without --screenshot). A
-// machine where no GL context can be made fails the run with the reason.
+// machine where no GL context can be made fails the run with the reason; so
+// does every run with --screenshot of a build without the GL backend
+// (screenshot_sim_extension_without_gl.cpp), which links no GL at all.
 #include <memory>
 
 #include "sim_extension.hpp"

@@ -29,7 +29,8 @@ public:
     SimExtension(const SimExtension&) = delete;
     SimExtension& operator=(const SimExtension&) = delete;
 
-    // Throws SimUsageError for options this extension cannot carry out.
+    // Throws SimUsageError for a call this extension cannot carry out, and
+    // std::runtime_error for one that this build or machine cannot.
     virtual void CheckOptions(const SimOptions& options) {}
     virtual void Start(SimSession& session) {}
     // `trace` outlives the run.

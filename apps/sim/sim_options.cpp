@@ -27,7 +27,8 @@ const char* const SIM_USAGE =
     "                   with --until-over it lets go after --seconds, so the run ends\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
     "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
-    "                   drawn offscreen (a shorter run: its last frame)\n";
+    "                   drawn offscreen by OpenGL (a shorter run: its last frame); a build\n"
+    "                   without OpenGL exits 1\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
     double value = 0;
