@@ -5,7 +5,6 @@
 #include "platform/physics/box_collider.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
-#include "scenes/config_values.hpp"
 #include "scenes/scene_config.hpp"
 #include "scenes/world_templates.hpp"
 #include "world/block_generator.hpp"
@@ -21,14 +20,13 @@ void CheckLanes(const EndlessRoadConfig& config, const PlayerController& player)
         throw std::invalid_argument("the player's lateral step (" + std::to_string(player.playerSpeed.x) +
                                     ") must equal the item lanes' spacing (" +
                                     std::to_string(ItemGenerator::LANE_SPACING) + ")");
-    const Vec3 itemCarrier = ConfigVec3(config.items.position, "items position");
-    if (itemCarrier.x != player.transform().position().x)
+    if (config.items.position.x != player.transform().position().x)
         throw std::invalid_argument("the item generator must stand on the player's middle lane, x = " +
                                     std::to_string(player.transform().position().x));
 }
 
 void BuildDeadlyZone(const DeadlyZoneConfig& config, PlayerController& player) {
-    const Vec3 size = ConfigVec3(config.size, "deadlyZone size");
+    const Vec3 size = config.size;
     GameObject& zone = GameObject::Create("DeadlyZone");
     zone.tag = BlockCollisionProcessor::ROAD_BLOCK_TAG;
     zone.transform().localPosition = {0, config.top - size.y / 2, player.transform().position().z + config.ahead};

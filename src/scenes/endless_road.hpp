@@ -23,7 +23,7 @@ class RoadGenerator;
 struct DeadlyZoneConfig {
     // The zone's top; it must lie below the lowest road piece.
     float top = -9;
-    std::vector<float> size{80, 2, 800};
+    Vec3 size{80, 2, 800};
     // How far the zone's centre lies ahead of the player along z.
     float ahead = 250;
 

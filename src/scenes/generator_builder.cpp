@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/core/math.hpp"
 #include "world/block_generator.hpp"
 #include "world/item_generator.hpp"
 #include "world/item_template_vector_config.hpp"
@@ -11,11 +10,6 @@
 
 namespace prism {
 namespace {
-
-Vec3 ToVec3(const std::vector<float>& v, const std::string& what) {
-    if (v.size() != 3) throw std::invalid_argument(what + " needs 3 numbers, not " + std::to_string(v.size()));
-    return {v[0], v[1], v[2]};
-}
 
 TemplateRef Resolve(const GeneratorBuilder::TemplateLookup& templates, const std::string& name,
                     const std::string& owner) {
@@ -36,7 +30,7 @@ ResolvedTable ResolveTable(const SpawnGeneratorSetup& setup, const GeneratorBuil
     for (std::size_t i = 0; i < setup.table.size(); ++i) {
         const SpawnTableEntry& e = setup.table[i];
         out.itemTemplates.push_back(Resolve(templates, e.templateName, owner));
-        out.itemSpawnArray.push_back(ToVec3(e.entry, owner + " table entry " + std::to_string(i)));
+        out.itemSpawnArray.push_back(e.entry);
     }
     return out;
 }
@@ -52,8 +46,7 @@ template <class G>
 G& BuildSpawnTableGenerator(const std::string& name, const SpawnGeneratorSetup& setup,
                             const GeneratorBuilder::TemplateLookup& templates, GameObject* parent) {
     ResolvedTable table = ResolveTable(setup, templates, name);
-    const Vec3 position = ToVec3(setup.position, name + " position");
-    GameObject& carrier = CreateCarrier(name, position, parent);
+    GameObject& carrier = CreateCarrier(name, setup.position, parent);
     auto& config = carrier.AddComponent<ItemTemplateVectorConfig>();
     config.itemTemplates = std::move(table.itemTemplates);
     config.itemSpawnArray = std::move(table.itemSpawnArray);
@@ -69,12 +62,10 @@ RoadGenerator& GeneratorBuilder::BuildRoadGenerator(const std::string& name, con
                                                     const TemplateLookup& templates, GameObject* parent) {
     std::vector<TemplateRef> pieces;
     for (const std::string& piece : setup.pieces) pieces.push_back(Resolve(templates, piece, name));
-    const Vec3 low = ToVec3(setup.offsetMin, name + " offsetMin");
-    const Vec3 high = ToVec3(setup.offsetMax, name + " offsetMax");
     GameObject& carrier = CreateCarrier(name, Vec3::zero(), parent);
     auto& road = carrier.AddComponent<RoadGenerator>();
     road.itemTemplates = std::move(pieces);
-    road.itemSpawnOffset = {low, high};
+    road.itemSpawnOffset = {setup.offsetMin, setup.offsetMax};
     return road;
 }
 

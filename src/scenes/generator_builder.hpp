@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/math.hpp"
 
 namespace prism {
 
@@ -24,7 +25,7 @@ class RoadGenerator;
 
 struct SpawnTableEntry {
     std::string templateName;
-    std::vector<float> entry{0, 0, 0};
+    Vec3 entry;
 
     template <class V>
     void Members(V& v) {
@@ -37,8 +38,8 @@ struct RoadGeneratorSetup {
     // Road piece templates; the first one also makes the first three pieces.
     std::vector<std::string> pieces;
     // The displacement box of a displaced piece.
-    std::vector<float> offsetMin{0, 0, 0};
-    std::vector<float> offsetMax{0, 0, 0};
+    Vec3 offsetMin;
+    Vec3 offsetMax;
 
     template <class V>
     void Members(V& v) {
@@ -50,7 +51,7 @@ struct RoadGeneratorSetup {
 
 struct SpawnGeneratorSetup {
     // Where the carrier starts; the item generator's x is the middle lane.
-    std::vector<float> position{0, 0, 0};
+    Vec3 position;
     float interval = 1;
     float spawnOffsetY = 0;
     std::vector<SpawnTableEntry> table;
@@ -74,9 +75,8 @@ public:
     // generator. The road's carrier stands at the origin (its pieces are
     // placed at absolute positions); the block and item carriers stand at the
     // setup's position and get their templates and table through an
-    // ItemTemplateVectorConfig. An unknown template name or a
-    // vector without exactly three numbers is std::invalid_argument, and
-    // nothing is created.
+    // ItemTemplateVectorConfig. An unknown template name is
+    // std::invalid_argument, and nothing is created.
     static RoadGenerator& BuildRoadGenerator(const std::string& name, const RoadGeneratorSetup& setup,
                                              const TemplateLookup& templates, GameObject* parent = nullptr);
     static BlockGenerator& BuildBlockGenerator(const std::string& name, const SpawnGeneratorSetup& setup,

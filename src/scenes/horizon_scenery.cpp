@@ -1,7 +1,6 @@
 #include "scenes/horizon_scenery.hpp"
 
 #include <memory>
-#include <string>
 
 #include "platform/render/primitive_meshes.hpp"
 #include "player/player_controller.hpp"
@@ -16,13 +15,12 @@ void BuildHorizonScenery(const HorizonConfig& config, PlayerController& player) 
     horizon.transform().localPosition = {0, 0, player.transform().position().z};
     horizon.AddComponent<MovingWithPlayer>().player = &player;
 
-    auto sun = std::make_shared<Material>("Sun", ConfigColor(config.sunColor, "horizon sunColor"));
+    auto sun = std::make_shared<Material>("Sun", config.sunColor);
     AddMeshPart(horizon, "Sun", PrimitiveMeshes::Coin(), {0, config.sunHeight, config.distance + 50},
                 {config.sunSize, config.sunSize, 1}, sun);
 
-    auto rock = std::make_shared<Material>("Mountain", ConfigColor(config.mountainColor, "horizon mountainColor"));
-    for (std::size_t i = 0; i < config.mountains.size(); ++i) {
-        const Vec3 m = ConfigVec3(config.mountains[i], "horizon mountain " + std::to_string(i));
+    auto rock = std::make_shared<Material>("Mountain", config.mountainColor);
+    for (const Vec3& m : config.mountains) {
         GameObject& mountain =
             AddMeshPart(horizon, "Mountain", PrimitiveMeshes::Diamond(), {m.x, config.mountainBase + m.z / 2, config.distance},
                         {m.y, m.z, m.y / 2}, rock);

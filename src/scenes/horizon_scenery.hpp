@@ -5,7 +5,7 @@
 // shows.
 #include <vector>
 
-#include "scenes/config_values.hpp"
+#include "platform/core/math.hpp"
 
 namespace prism {
 
@@ -16,11 +16,11 @@ struct HorizonConfig {
     float distance = 450;
     float sunHeight = 70;
     float sunSize = 60;
-    std::vector<float> sunColor{1.0f, 0.95f, 0.75f};
+    Color sunColor{1.0f, 0.95f, 0.75f};
     // Each: x, width and height, standing on y = mountainBase.
-    std::vector<std::vector<float>> mountains;
+    std::vector<Vec3> mountains;
     float mountainBase = -20;
-    std::vector<float> mountainColor{0.4f, 0.45f, 0.55f};
+    Color mountainColor{0.4f, 0.45f, 0.55f};
     // The beacons stand this far ahead and this high, one above each lane.
     float beaconDistance = 150;
     float beaconHeight = 14;
@@ -39,7 +39,6 @@ struct HorizonConfig {
     }
 };
 
-// Throws std::invalid_argument for a mountain that is not three numbers or a bad colour.
 void BuildHorizonScenery(const HorizonConfig& config, PlayerController& player);
 
 }  // namespace prism

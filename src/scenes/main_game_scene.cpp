@@ -1,8 +1,5 @@
 #include "scenes/main_game_scene.hpp"
 
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "app/skybox_rotator.hpp"
 #include "modes/main_game_controller.hpp"
@@ -24,7 +21,7 @@ namespace prism {
 namespace {
 
 struct CameraConfig {
-    std::vector<float> position{0, 5, -8};
+    Vec3 position{0, 5, -8};
     float pitch = 18;
     template <class V>
     void Members(V& v) {
@@ -35,9 +32,9 @@ struct CameraConfig {
 
 struct SkyConfig {
     float rotationPerSecond = 1;
-    std::vector<float> top{0.22f, 0.42f, 0.78f};
-    std::vector<float> horizon{0.78f, 0.86f, 0.95f};
-    std::vector<float> bottom{0.35f, 0.38f, 0.45f};
+    Color top{0.22f, 0.42f, 0.78f};
+    Color horizon{0.78f, 0.86f, 0.95f};
+    Color bottom{0.35f, 0.38f, 0.45f};
     template <class V>
     void Members(V& v) {
         v("rotationPerSecond", rotationPerSecond);
@@ -76,11 +73,11 @@ struct TapConfig {
 };
 
 struct MainGameSceneConfig {
-    std::vector<float> playerStart{0, 1.5f, 0};
+    Vec3 playerStart{0, 1.5f, 0};
     float laneWidth = 2;
     EndlessRoadConfig world;
     CameraConfig camera;
-    std::vector<float> gravity{0, -9.8f, 0};
+    Vec3 gravity{0, -9.8f, 0};
     SkyConfig sky;
     InputConfig input;
     SwipeConfig swipe;
@@ -99,28 +96,12 @@ struct MainGameSceneConfig {
     }
 };
 
-// Vectors and colours are three numbers in the file; any other count is a fault of the file.
-const std::vector<float>& Triple(const std::vector<float>& values, const char* member) {
-    if (values.size() != 3)
-        throw std::runtime_error(std::string("scene config ") + MAIN_GAME_SCENE_CONFIG + ": " + member +
-                                 " needs 3 numbers, has " + std::to_string(values.size()));
-    return values;
-}
-Vec3 ToVec3(const std::vector<float>& values, const char* member) {
-    const auto& v = Triple(values, member);
-    return {v[0], v[1], v[2]};
-}
-Color ToColor(const std::vector<float>& values, const char* member) {
-    const auto& v = Triple(values, member);
-    return {v[0], v[1], v[2]};
-}
-
 }  // namespace
 
 EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
     auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
     if (overlayConfig) ReadSceneConfigInto(overlayConfig, config);
-    const Vec3 start = ToVec3(config.playerStart, "playerStart");
+    const Vec3 start = config.playerStart;
 
     PlayerTemplateSettings playerSettings;
     playerSettings.laneWidth = config.laneWidth;
@@ -140,7 +121,7 @@ EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
 
     GameObject& camera = GameObject::Create("Main Camera");
     camera.tag = Camera::MAIN_CAMERA_TAG;
-    camera.transform().localPosition = ToVec3(config.camera.position, "camera.position");
+    camera.transform().localPosition = config.camera.position;
     camera.transform().localRotation = Quat::Euler(config.camera.pitch, 0, 0);
     camera.AddComponent<Camera>();
     auto& follow = camera.AddComponent<CameraFollow>();
@@ -151,14 +132,13 @@ EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
 
     GameObject& sky = GameObject::Create("Sky");
     sky.AddComponent<RenderSettings>().skybox =
-        SkyMaterial::Create(ToColor(config.sky.top, "sky.top"), ToColor(config.sky.horizon, "sky.horizon"),
-                            ToColor(config.sky.bottom, "sky.bottom"));
+        SkyMaterial::Create(config.sky.top, config.sky.horizon, config.sky.bottom);
 
     GameObject& controllerObject = GameObject::Create("MainGameController");
     auto& controller = controllerObject.AddComponent<MainGameController>();
     controller.player = playerObject.GetComponent<PlayerController>();
     controller.cameras = {&follow};
-    controller.gravity = ToVec3(config.gravity, "gravity");
+    controller.gravity = config.gravity;
     controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
 
     BuildMainGameUI();

@@ -154,7 +154,7 @@ TEST_P(EndlessRoadTest, TheDeadlyZoneTravelsUnderTheRoadAndEndsAFallWithinSecond
     }
     EXPECT_GT(box.max.z, at.z + RoadGenerator::AHEAD_DISTANCE + RoadGenerator::PIECE_LENGTH);
     // Below the lowest piece the displacement box can make.
-    EXPECT_LT(box.max.y, world.road.offsetMin[1] - 3);
+    EXPECT_LT(box.max.y, world.road.offsetMin.y - 3);
 
     // Two lanes left of the middle one is off the road: the player falls into it.
     run.Press(KeyCode::A);
@@ -172,9 +172,9 @@ TEST_P(EndlessRoadTest, TheDeadlyZoneTravelsUnderTheRoadAndEndsAFallWithinSecond
 // widest gap, up to the highest one. Some take-off with a single jump makes it.
 TEST_P(EndlessRoadTest, TheWorstGapAndStepUpAreCrossedWithAJump) {
     const RoadGeneratorSetup road = SceneWorld::Of(GetParam()).road;
-    const float low = std::min(road.offsetMin[1], 0.0f);
-    const float high = std::max(road.offsetMax[1], 0.0f);
-    const float gap = road.offsetMax[2];
+    const float low = std::min(road.offsetMin.y, 0.0f);
+    const float high = std::max(road.offsetMax.y, 0.0f);
+    const float gap = road.offsetMax.z;
     ASSERT_GT(gap, 0);
     ASSERT_GT(high - low, 0);
     const float aEnd = 150, bStart = aEnd + gap;
@@ -205,8 +205,8 @@ TEST_P(EndlessRoadTest, TheWorstGapAndStepUpAreCrossedWithAJump) {
 
 TEST_P(EndlessRoadTest, AStepUpThatIsNotJumpedEndsTheRun) {
     const RoadGeneratorSetup road = SceneWorld::Of(GetParam()).road;
-    const float low = std::min(road.offsetMin[1], 0.0f);
-    const float high = std::max(road.offsetMax[1], 0.0f);
+    const float low = std::min(road.offsetMin.y, 0.0f);
+    const float high = std::max(road.offsetMax.y, 0.0f);
     SceneRun run(GetParam().scene);
     ASSERT_TRUE(run.RunUntilReady());
     run.LayRoad({0, low, 100}, {0, high, 200});

@@ -82,18 +82,19 @@ TEST(GeneratorBuilder, RejectsUnknownTemplatesAndMalformedVectorsBeforeCreatingA
     RoadGeneratorSetup road;
     road.pieces = {"Road0", "Bridge"};
     EXPECT_THROW(GeneratorBuilder::BuildRoadGenerator("Road", road, s.lookup), std::invalid_argument);
-    road.pieces = {"Road0"};
-    road.offsetMax = {1, 2};
-    EXPECT_THROW(GeneratorBuilder::BuildRoadGenerator("Road", road, s.lookup), std::invalid_argument);
 
     SpawnGeneratorSetup table;
     table.table = {{"Low", {0, 0, 1}}, {"Missing", {0, 0, 1}}};
     EXPECT_THROW(GeneratorBuilder::BuildBlockGenerator("Blocks", table, s.lookup), std::invalid_argument);
-    table.table = {{"Low", {0, 1}}};
-    EXPECT_THROW(GeneratorBuilder::BuildItemGenerator("Items", table, s.lookup), std::invalid_argument);
-    table.table = {{"Low", {0, 0, 1}}};
-    table.position = {0, 0, 0, 0};
-    EXPECT_THROW(GeneratorBuilder::BuildBlockGenerator("Blocks", table, s.lookup), std::invalid_argument);
+
+    // A vector without exactly three numbers never reaches the builder: its setup does not read.
+    std::string error;
+    EXPECT_FALSE(JsonRecord::Read(R"({"pieces":["Road0"],"offsetMax":[1,2]})", road, &error));
+    EXPECT_EQ(error, "offsetMax: expected a list of 3 numbers (x, y, z), got a list of 2");
+    EXPECT_FALSE(JsonRecord::Read(R"({"table":[{"template":"Low","entry":[0,1]}]})", table, &error));
+    EXPECT_EQ(error, "table[0].entry: expected a list of 3 numbers (x, y, z), got a list of 2");
+    EXPECT_FALSE(JsonRecord::Read(R"({"position":[0,0,0,0]})", table, &error));
+    EXPECT_EQ(error, "position: expected a list of 3 numbers (x, y, z), got a list of 4");
     EXPECT_EQ(s.engine.ObjectCount(), before);
 }
 

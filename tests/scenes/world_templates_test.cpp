@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/json/json_record.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/box_geometry.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -101,7 +102,7 @@ TEST_F(WorldTemplatesTest, BlocksAreDeadlySolidsStandingOnTheirOrigin) {
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isTrigger);
         EXPECT_NEAR(box->bounds().min.y, 0, EPS);
-        EXPECT_NEAR(box->bounds().max.y, s.size[1], EPS);
+        EXPECT_NEAR(box->bounds().max.y, s.size.y, EPS);
         EXPECT_NE(block.GetComponent<AutoRecycleBehindTarget>(), nullptr);
     }
 }
@@ -147,12 +148,10 @@ TEST(WorldTemplateSettingsTest, SettingsThatCannotMakeATemplateAreRejected) {
     } CASES[] = {
         {"two templates of one name", [](auto& s) { s.blocks.push_back({.name = "Coin"}); }},
         {"unknown roadside props", [](auto& s) { s.roadPieces[0].props = "Fountains"; }},
-        {"colour of two numbers", [](auto& s) { s.roadPieces[0].kerbColor = {1, 0}; }},
         {"two arch colours", [](auto& s) { s.roadPieces[0].archColors.pop_back(); }},
         {"face drop below the piece", [](auto& s) { s.roadPieces[0].faceDrop = s.roadPieces[0].thickness; }},
         {"flat road piece", [](auto& s) { s.roadPieces[0].thickness = 0; }},
         {"block without height", [](auto& s) { s.blocks[0].size = {1, 0, 1}; }},
-        {"block size of two numbers", [](auto& s) { s.blocks[0].size = {1, 1}; }},
         {"nameless block", [](auto& s) { s.blocks[0].name.clear(); }},
         {"pickup of an unknown sound", [](auto& s) { s.coins[0].sound = "Trumpet"; }},
     };
@@ -161,6 +160,28 @@ TEST(WorldTemplateSettingsTest, SettingsThatCannotMakeATemplateAreRejected) {
         auto settings = ReadSceneConfig<WorldTemplateSettings>(TEMPLATES);
         c.change(settings);
         EXPECT_THROW(WorldTemplates{settings}, std::invalid_argument);
+    }
+}
+
+// Lists of the wrong length are a fault of the file, reported on reading with
+// the member that holds them.
+TEST(WorldTemplateSettingsTest, ListsOfTheWrongLengthDoNotRead) {
+    const struct {
+        const char* what;
+        const char* text;
+        const char* error;
+    } CASES[] = {
+        {"colour of two numbers", R"({"roadPieces":[{"name":"Road0","kerbColor":[1,0]}]})",
+         "roadPieces[0].kerbColor: expected a list of 3 or 4 numbers (r, g, b and an optional a), got a list of 2"},
+        {"block size of two numbers", R"({"blocks":[{"name":"Low","size":[1,1]}]})",
+         "blocks[0].size: expected a list of 3 numbers (x, y, z), got a list of 2"},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        WorldTemplateSettings settings;
+        std::string error;
+        EXPECT_FALSE(JsonRecord::Read(c.text, settings, &error));
+        EXPECT_EQ(error, c.error);
     }
 }
 

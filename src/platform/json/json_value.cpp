@@ -35,12 +35,39 @@ bool IntegerFromJson(const OrderedJson& json, Int& out, const JsonPath& path, st
     out = json.is_number_unsigned() ? Int(json.get<std::uint64_t>()) : Int(json.get<std::int64_t>());
     return true;
 }
+
+// A list of `least` to `most` numbers into `out`; `expected` names the form.
+bool NumbersFromJson(const OrderedJson& json, float* out, std::size_t least, std::size_t most, const char* expected,
+                     const JsonPath& path, std::string& error) {
+    if (!json.is_array()) {
+        error = Mismatch(path, expected, json);
+        return false;
+    }
+    if (json.size() < least || json.size() > most) {
+        error = path.ToString() + ": expected " + expected + ", got a list of " + std::to_string(json.size());
+        return false;
+    }
+    for (std::size_t i = 0; i < json.size(); ++i)
+        if (!FromJson(json[i], out[i], path.Element(i), error)) return false;
+    return true;
+}
 }  // namespace
 
 OrderedJson ToJson(bool value, const JsonPath&) { return value; }
 OrderedJson ToJson(int value, const JsonPath&) { return value; }
 OrderedJson ToJson(std::int64_t value, const JsonPath&) { return value; }
 OrderedJson ToJson(const std::string& value, const JsonPath&) { return value; }
+
+OrderedJson ToJson(const Vec3& value, const JsonPath& path) {
+    return {ToJson(value.x, path.Element(0)), ToJson(value.y, path.Element(1)), ToJson(value.z, path.Element(2))};
+}
+
+OrderedJson ToJson(const Color& value, const JsonPath& path) {
+    OrderedJson rgb = {ToJson(value.r, path.Element(0)), ToJson(value.g, path.Element(1)),
+                       ToJson(value.b, path.Element(2))};
+    if (value.a != 1) rgb.push_back(ToJson(value.a, path.Element(3)));
+    return rgb;
+}
 
 OrderedJson ToJson(float value, const JsonPath& path) {
     if (!std::isfinite(value)) return NonFinite(value, path);
@@ -102,6 +129,21 @@ bool FromJson(const OrderedJson& json, std::string& out, const JsonPath& path, s
         return false;
     }
     out = json.get<std::string>();
+    return true;
+}
+
+bool FromJson(const OrderedJson& json, Vec3& out, const JsonPath& path, std::string& error) {
+    float xyz[3];
+    if (!NumbersFromJson(json, xyz, 3, 3, "a list of 3 numbers (x, y, z)", path, error)) return false;
+    out = {xyz[0], xyz[1], xyz[2]};
+    return true;
+}
+
+bool FromJson(const OrderedJson& json, Color& out, const JsonPath& path, std::string& error) {
+    float rgba[4] = {0, 0, 0, 1};
+    if (!NumbersFromJson(json, rgba, 3, 4, "a list of 3 or 4 numbers (r, g, b and an optional a)", path, error))
+        return false;
+    out = {rgba[0], rgba[1], rgba[2], rgba[3]};
     return true;
 }
 

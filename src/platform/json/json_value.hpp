@@ -1,14 +1,19 @@
 #pragma once
 // Conversion of one record member between C++ and JSON: the scalars the
-// records use, vectors of them and nested records. Reading is strict about
-// kinds (a string is never read as a number), so a wrong type is reported
-// instead of being guessed at.
+// records use, points and colours, vectors of them and nested records.
+// Reading is strict about kinds (a string is never read as a number), so a
+// wrong type is reported instead of being guessed at.
+//
+// A Vec3 is a list of three numbers, [x, y, z]. A Color is a list of three or
+// four numbers, [r, g, b] or [r, g, b, a]; a missing alpha is 1, and an alpha
+// of 1 is not written.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/math.hpp"
 #include "platform/json/json_path.hpp"
 
 namespace prism {
@@ -35,6 +40,8 @@ OrderedJson ToJson(std::int64_t value, const JsonPath& path);
 OrderedJson ToJson(float value, const JsonPath& path);
 OrderedJson ToJson(double value, const JsonPath& path);
 OrderedJson ToJson(const std::string& value, const JsonPath& path);
+OrderedJson ToJson(const Vec3& value, const JsonPath& path);
+OrderedJson ToJson(const Color& value, const JsonPath& path);
 template <class T>
 OrderedJson ToJson(const std::vector<T>& values, const JsonPath& path);
 template <JsonRecordType R>
@@ -47,6 +54,8 @@ bool FromJson(const OrderedJson& json, std::int64_t& out, const JsonPath& path, 
 bool FromJson(const OrderedJson& json, float& out, const JsonPath& path, std::string& error);
 bool FromJson(const OrderedJson& json, double& out, const JsonPath& path, std::string& error);
 bool FromJson(const OrderedJson& json, std::string& out, const JsonPath& path, std::string& error);
+bool FromJson(const OrderedJson& json, Vec3& out, const JsonPath& path, std::string& error);
+bool FromJson(const OrderedJson& json, Color& out, const JsonPath& path, std::string& error);
 template <class T>
 bool FromJson(const OrderedJson& json, std::vector<T>& out, const JsonPath& path, std::string& error);
 template <JsonRecordType R>

@@ -6,7 +6,6 @@
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "player/block_collision_processor.hpp"
-#include "scenes/config_values.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "world/auto_recycle_behind_target.hpp"
 
@@ -14,9 +13,9 @@ namespace prism {
 
 TemplateRef BlockTemplate(const BlockSettings& settings) {
     if (settings.name.empty()) throw std::invalid_argument("a block needs a name");
-    const Vec3 size = ConfigVec3(settings.size, settings.name + " size");
+    const Vec3 size = settings.size;
     if (size.x <= 0 || size.y <= 0 || size.z <= 0) throw std::invalid_argument(settings.name + ": size must be positive");
-    auto material = std::make_shared<Material>(settings.name, ConfigColor(settings.color, settings.name + " color"));
+    auto material = std::make_shared<Material>(settings.name, settings.color);
     const float behind = settings.recycleBehind;
     return MakeTemplate(settings.name, [size, material, behind](GameObject& o) {
         o.tag = BlockCollisionProcessor::BLOCK_TAG;

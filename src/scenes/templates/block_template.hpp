@@ -3,17 +3,17 @@
 // that running into it (or landing on it) ends the run. Low ones are jumped,
 // tall ones are passed in another lane.
 #include <string>
-#include <vector>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/math.hpp"
 
 namespace prism {
 
 struct BlockSettings {
     std::string name;
     // Width (x), height (y) and depth (z).
-    std::vector<float> size{1.6f, 0.8f, 1};
-    std::vector<float> color{0.25f, 0.25f, 0.3f};
+    Vec3 size{1.6f, 0.8f, 1};
+    Color color{0.25f, 0.25f, 0.3f};
     // How far behind the player (along z) it may fall before it is recycled.
     float recycleBehind = 10;
 
@@ -26,8 +26,8 @@ struct BlockSettings {
     }
 };
 
-// Throws std::invalid_argument for a missing name, a bad colour, or a size
-// that is not three positive numbers.
+// Throws std::invalid_argument for a missing name or a size that is not
+// positive along every axis.
 TemplateRef BlockTemplate(const BlockSettings& settings);
 
 }  // namespace prism

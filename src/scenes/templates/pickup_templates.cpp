@@ -10,7 +10,6 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "player/coin.hpp"
 #include "player/player_pickup.hpp"
-#include "scenes/config_values.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "world/auto_recycle_behind_target.hpp"
 #include "world/color_renderer.hpp"
@@ -24,8 +23,8 @@ namespace {
 template <class C>
 TemplateRef PickupTemplate(const PickupSettings& settings, const std::shared_ptr<const Mesh>& mesh) {
     if (settings.name.empty()) throw std::invalid_argument("a pickup needs a name");
-    const Vec3 size = ConfigVec3(settings.size, settings.name + " size");
-    const Vec3 colliderSize = ConfigVec3(settings.colliderSize, settings.name + " colliderSize");
+    const Vec3 size = settings.size;
+    const Vec3 colliderSize = settings.colliderSize;
     if (!AudioClipLibrary::Shared().Has(settings.sound))
         throw std::invalid_argument(settings.name + ": there is no sound named '" + settings.sound + "'");
     // Tinted per item: each renderer makes its own instance of this.

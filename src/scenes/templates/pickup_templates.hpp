@@ -3,18 +3,18 @@
 // the item's centre with its pickup sound, and a spinning mesh that the item
 // generator tints with the colour of the item's lane.
 #include <string>
-#include <vector>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/math.hpp"
 
 namespace prism {
 
 struct PickupSettings {
     std::string name;
     // The mesh's scale.
-    std::vector<float> size{0.7f, 0.7f, 0.7f};
+    Vec3 size{0.7f, 0.7f, 0.7f};
     // The trigger the player touches.
-    std::vector<float> colliderSize{0.9f, 0.9f, 0.6f};
+    Vec3 colliderSize{0.9f, 0.9f, 0.6f};
     // Degrees per second about y.
     float spin = 180;
     // How far behind the player (along z) it may fall before it is recycled.
@@ -36,7 +36,7 @@ struct PickupSettings {
     }
 };
 
-// Both throw std::invalid_argument for a missing name, a bad size or an unknown sound.
+// Both throw std::invalid_argument for a missing name or an unknown sound.
 TemplateRef CoinTemplate(const PickupSettings& settings);
 TemplateRef DiamondTemplate(const PickupSettings& settings);
 

@@ -7,7 +7,6 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
-#include "scenes/config_values.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "scenes/templates/roadside_props.hpp"
 #include "world/auto_recycle_behind_target.hpp"
@@ -32,8 +31,8 @@ struct PieceLook {
     RoadsideLook props;
 };
 
-std::shared_ptr<Material> MakeMaterial(const RoadPieceSettings& s, const char* part, const std::vector<float>& color) {
-    return std::make_shared<Material>(s.name + part, ConfigColor(color, s.name + " " + part + " colour"));
+std::shared_ptr<Material> MakeMaterial(const RoadPieceSettings& s, const char* part, Color color) {
+    return std::make_shared<Material>(s.name + part, color);
 }
 
 PieceLook MakeLook(const RoadPieceSettings& s) {

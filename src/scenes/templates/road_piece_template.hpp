@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/math.hpp"
 
 namespace prism {
 
@@ -29,15 +30,15 @@ struct RoadPieceSettings {
     // How far behind the player (along z) the piece's centre may fall before
     // the piece is recycled: half its length plus what the camera still sees.
     float recycleBehind = 70;
-    std::vector<float> surfaceColor{0.55f, 0.57f, 0.62f};
-    std::vector<float> stripeColor{0.95f, 0.95f, 0.95f};
-    std::vector<float> kerbColor{0.85f, 0.3f, 0.25f};
-    std::vector<float> pillarColor{0.4f, 0.42f, 0.48f};
-    std::vector<float> tileColor{0.35f, 0.6f, 0.35f};
-    std::vector<float> propColor{0.9f, 0.9f, 0.8f};
-    std::vector<float> propAccentColor{1.0f, 0.85f, 0.4f};
+    Color surfaceColor{0.55f, 0.57f, 0.62f};
+    Color stripeColor{0.95f, 0.95f, 0.95f};
+    Color kerbColor{0.85f, 0.3f, 0.25f};
+    Color pillarColor{0.4f, 0.42f, 0.48f};
+    Color tileColor{0.35f, 0.6f, 0.35f};
+    Color propColor{0.9f, 0.9f, 0.8f};
+    Color propAccentColor{1.0f, 0.85f, 0.4f};
     // The three bands of an arch, outer to inner.
-    std::vector<std::vector<float>> archColors{{0.9f, 0.22f, 0.2f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.45f, 0.95f}};
+    std::vector<Color> archColors{{0.9f, 0.22f, 0.2f}, {1.0f, 0.8f, 0.15f}, {0.2f, 0.45f, 0.95f}};
 
     template <class V>
     void Members(V& v) {
@@ -59,8 +60,8 @@ struct RoadPieceSettings {
     }
 };
 
-// Throws std::invalid_argument for an unknown kind of props, a bad colour, or
-// sizes that leave no piece (width or thickness not positive, faceDrop not
+// Throws std::invalid_argument for an unknown kind of props, other than three
+// arch colours, or sizes that leave no piece (width or thickness not positive, faceDrop not
 // inside the thickness, faceDepth not below faceDrop).
 TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings);
 

@@ -63,6 +63,22 @@ struct Floats {
     }
 };
 
+// Content records carry points and colours as values, written as lists.
+struct Shape {
+    Vec3 at{1, 2, 3};
+    Color tint{0.5f, 0.25f, 1};
+    std::vector<Vec3> path;
+    std::vector<Color> bands;
+    template <class V>
+    void Members(V& v) {
+        v("at", at);
+        v("tint", tint);
+        v("path", path);
+        v("bands", bands);
+    }
+    bool operator==(const Shape&) const = default;
+};
+
 template <class T>
 bool SameBits(T a, T b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -155,6 +171,47 @@ TEST(JsonRecordTest, WrongTypesAreReportedAndLeaveTheRecordUnchanged) {
         EXPECT_FALSE(JsonRecord::Read(c.text, read, &error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
         EXPECT_EQ(read, Sample{});
+    }
+}
+
+TEST(JsonRecordTest, PointsAndColoursAreListsOfNumbers) {
+    Shape shape;
+    shape.path = {{0, 0, 1}, {-1.5f, 0, 2}};
+    shape.bands = {{1, 0, 0}, {0, 1, 0, 0.5f}};
+    const std::string text = JsonRecord::Write(shape);
+    EXPECT_EQ(text, R"({"at":[1.0,2.0,3.0],"tint":[0.5,0.25,1.0],"path":[[0.0,0.0,1.0],[-1.5,0.0,2.0]],)"
+              R"("bands":[[1.0,0.0,0.0],[0.0,1.0,0.0,0.5]]})");
+    Shape read;
+    read.at = {};
+    ASSERT_TRUE(JsonRecord::Read(text, read));
+    EXPECT_EQ(read, shape);
+
+    ASSERT_TRUE(JsonRecord::Read(R"({"tint":[0.1,0.2,0.3]})", read));
+    EXPECT_EQ(read.tint, (Color{0.1f, 0.2f, 0.3f, 1})) << "a colour without alpha is opaque";
+}
+
+TEST(JsonRecordTest, PointsAndColoursOfTheWrongFormAreReportedByKey) {
+    const struct {
+        const char* text;
+        const char* error;
+    } CASES[] = {
+        {R"({"at":[1,2]})", "at: expected a list of 3 numbers (x, y, z), got a list of 2"},
+        {R"({"at":[1,2,3,4]})", "at: expected a list of 3 numbers (x, y, z), got a list of 4"},
+        {R"({"at":{"x":1}})", "at: expected a list of 3 numbers (x, y, z), got object"},
+        {R"({"at":[1,"2",3]})", "at[1]: expected a number, got string"},
+        {R"({"tint":[1,0]})", "tint: expected a list of 3 or 4 numbers (r, g, b and an optional a), got a list of 2"},
+        {R"({"tint":[1,0,0,1,1]})", "tint: expected a list of 3 or 4 numbers (r, g, b and an optional a), got a list of 5"},
+        {R"({"tint":"red"})", "tint: expected a list of 3 or 4 numbers (r, g, b and an optional a), got string"},
+        {R"({"path":[[0,0,1],[0,1]]})", "path[1]: expected a list of 3 numbers (x, y, z), got a list of 2"},
+        {R"({"bands":[[1,0,null]]})", "bands[0][2]: expected a number, got null"},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.text);
+        Shape read;
+        std::string error;
+        EXPECT_FALSE(JsonRecord::Read(c.text, read, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(read, Shape{});
     }
 }
 
