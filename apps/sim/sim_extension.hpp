@@ -12,6 +12,7 @@
 //   4. Report, each adding its members to the report in extension order;
 //   5. End, in reverse order, also for a run that never started: every
 //      handler hooked on the game is let go.
+// docs/sim-report.md describes every report member and trace event they add.
 #include <nlohmann/json.hpp>
 
 #include "sim_input_script.hpp"
