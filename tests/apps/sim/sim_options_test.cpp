@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ TEST(SimOptions, BadCallsNameTheFlag) {
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
     }
+}
+
+// Tools read --help for the flags; a flag it names must be one the sim takes.
+TEST(SimOptions, EveryFlagTheHelpNamesIsTaken) {
+    const std::string usage = SIM_USAGE;
+    const std::regex flag("--[a-z][a-z-]*");
+    int named = 0;
+    for (std::sregex_iterator m(usage.begin(), usage.end(), flag), end; m != end; ++m, ++named) {
+        const std::string name = m->str();
+        try {
+            ParseSimOptions({name, "1"});
+        } catch (const SimUsageError& e) {
+            EXPECT_EQ(std::string(e.what()).find("unknown flag \"" + name + "\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_GT(named, 14);
 }
 
 }  // namespace
