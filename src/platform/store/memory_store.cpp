@@ -2,17 +2,7 @@
 
 namespace prism {
 
-bool MemoryStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
-
-bool MemoryStore::DeleteKey(std::string_view key) {
-    if (auto it = values.find(key); it != values.end()) values.erase(it);
-    return true;
-}
-
-bool MemoryStore::DeleteAll() {
-    values.clear();
-    return true;
-}
+bool MemoryStore::Contains(std::string_view key) const { return values.find(key) != values.end(); }
 
 std::optional<KeyValueStore::Value> MemoryStore::Read(std::string_view key) const {
     auto it = values.find(key);
@@ -20,12 +10,22 @@ std::optional<KeyValueStore::Value> MemoryStore::Read(std::string_view key) cons
     return it->second;
 }
 
-bool MemoryStore::Write(std::string_view key, const Value& value) {
-    auto it = values.find(key);
-    if (it == values.end())
-        values.emplace(std::string(key), value);
-    else
-        it->second = value;
+bool MemoryStore::Apply(std::span<const Change> changes) {
+    for (const Change& change : changes) {
+        auto it = values.find(change.key);
+        if (!change.value) {
+            if (it != values.end()) values.erase(it);
+        } else if (it == values.end()) {
+            values.emplace(std::string(change.key), *change.value);
+        } else {
+            it->second = *change.value;
+        }
+    }
+    return true;
+}
+
+bool MemoryStore::Clear() {
+    values.clear();
     return true;
 }
 

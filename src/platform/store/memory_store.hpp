@@ -9,15 +9,12 @@
 namespace prism {
 
 class MemoryStore : public KeyValueStore {
-public:
-    bool HasKey(std::string_view key) const override;
-    bool DeleteKey(std::string_view key) override;
-    bool DeleteAll() override;
-    bool Flush() override { return true; }
-
 protected:
     std::optional<Value> Read(std::string_view key) const override;
-    bool Write(std::string_view key, const Value& value) override;
+    bool Contains(std::string_view key) const override;
+    bool Apply(std::span<const Change> changes) override;
+    bool Clear() override;
+    bool Sync() override { return true; }
 
 private:
     std::map<std::string, Value, std::less<>> values;

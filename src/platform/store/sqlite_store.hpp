@@ -1,9 +1,10 @@
 #pragma once
 // The store in an SQLite file, the default for every program on the desktop.
-// Every Set is written through at once (one small WAL transaction), so a value
-// whose Set returned true survives the process being killed at any moment;
-// Flush checkpoints the log into the file and syncs it, which also makes the
-// values survive a power loss.
+// Every commit is written through at once (one WAL transaction), so a value
+// whose Set (or whose transaction's Commit) returned true survives the process
+// being killed at any moment, and a commit killed half-way leaves nothing of
+// itself; Flush checkpoints the log into the file and syncs it, which also
+// makes the values survive a power loss.
 #include <filesystem>
 
 #include "platform/store/key_value_store.hpp"
@@ -22,17 +23,18 @@ public:
     bool IsOpen() const { return db != nullptr; }
     const std::filesystem::path& Path() const { return file; }
 
-    bool HasKey(std::string_view key) const override;
-    bool DeleteKey(std::string_view key) override;
-    bool DeleteAll() override;
-    bool Flush() override;
-
 protected:
     std::optional<Value> Read(std::string_view key) const override;
-    bool Write(std::string_view key, const Value& value) override;
+    bool Contains(std::string_view key) const override;
+    bool Apply(std::span<const Change> changes) override;
+    bool Clear() override;
+    bool Sync() override;
 
 private:
     bool Fails(int rc, std::string_view action, std::string_view key) const;
+    bool ApplyOne(const Change& change);
+    // Ends a commit of several changes that failed part-way.
+    void RollBack();
 
     std::filesystem::path file;
     // Declared before the statements, so they are finalised before it closes.
@@ -41,6 +43,9 @@ private:
     SqliteStatement upsertValue;
     SqliteStatement deleteValue;
     SqliteStatement deleteAll;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
 };
 
 }  // namespace prism

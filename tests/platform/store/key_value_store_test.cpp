@@ -5,10 +5,12 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/core/log.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
+#include "platform/store/store_transaction.hpp"
 #include "temp_dir.hpp"
 
 namespace prism {
@@ -136,6 +138,91 @@ TYPED_TEST(KeyValueStoreTest, NanIsRefusedAndLogged) {
     EXPECT_FALSE(s.SetFloat("MusicVoice", std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(s.GetFloat("MusicVoice"), 0.5f);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "NaN under key \"MusicVoice\""));
+}
+
+TYPED_TEST(KeyValueStoreTest, ATransactionStoresItsChangesTogetherAtCommit) {
+    auto& s = *this->store;
+    ASSERT_TRUE(s.SetInt("Default:material_0", 7));
+    ASSERT_TRUE(s.SetString("gone", "x"));
+    {
+        StoreTransaction transaction(s);
+        EXPECT_TRUE(s.InTransaction());
+        ASSERT_TRUE(s.SetInt("Default:material_0", 0));
+        ASSERT_TRUE(s.SetInt("Default:diamond_0", 1));
+        ASSERT_TRUE(s.SetFloat("f", 0.5f));
+        ASSERT_TRUE(s.DeleteKey("gone"));
+        // What is gathered reads back at once, as a stored value would.
+        EXPECT_EQ(s.GetInt("Default:material_0", -1), 0);
+        EXPECT_EQ(s.GetInt("Default:diamond_0"), 1);
+        EXPECT_FALSE(s.HasKey("gone"));
+        EXPECT_TRUE(s.HasKey("f"));
+        EXPECT_TRUE(transaction.Commit());
+        EXPECT_FALSE(transaction.Commit()) << "only the first commit counts";
+    }
+    EXPECT_FALSE(s.InTransaction());
+    EXPECT_EQ(s.GetInt("Default:material_0", -1), 0);
+    EXPECT_EQ(s.GetInt("Default:diamond_0"), 1);
+    EXPECT_EQ(s.GetFloat("f"), 0.5f);
+    EXPECT_FALSE(s.HasKey("gone"));
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
+TYPED_TEST(KeyValueStoreTest, ATransactionLeftWithoutCommitStoresNothing) {
+    auto& s = *this->store;
+    ASSERT_TRUE(s.SetInt("kept", 1));
+    try {
+        StoreTransaction transaction(s);
+        s.SetInt("kept", 2);
+        s.SetInt("new", 3);
+        s.DeleteKey("kept");
+        throw std::runtime_error("a fault half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(s.GetInt("kept"), 1);
+    EXPECT_FALSE(s.HasKey("new"));
+    ASSERT_TRUE(s.SetInt("new", 4)) << "the store takes plain writes again";
+    EXPECT_EQ(s.GetInt("new"), 4);
+}
+
+TYPED_TEST(KeyValueStoreTest, AnInnerTransactionJoinsTheOuterOneAndCanOnlySpoilIt) {
+    auto& s = *this->store;
+    {
+        StoreTransaction outer(s);
+        s.SetInt("a", 1);
+        {
+            StoreTransaction inner(s);
+            s.SetInt("b", 2);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(s.GetInt("a"), 1);
+    EXPECT_EQ(s.GetInt("b"), 2);
+    {
+        StoreTransaction outer(s);
+        s.SetInt("a", 10);
+        {
+            StoreTransaction inner(s);
+            s.SetInt("b", 20);
+        }
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(s.GetInt("a"), 1);
+    EXPECT_EQ(s.GetInt("b"), 2);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "left unfinished; none of its 2 changes are stored"));
+}
+
+TYPED_TEST(KeyValueStoreTest, InsideATransactionDeleteAllIsRefusedAndAFlushFollowsTheCommit) {
+    auto& s = *this->store;
+    ASSERT_TRUE(s.SetInt("a", 1));
+    StoreTransaction transaction(s);
+    s.SetInt("b", 2);
+    EXPECT_FALSE(s.DeleteAll());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "refused to delete every key while a transaction is open"));
+    EXPECT_TRUE(s.Flush());
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_EQ(s.GetInt("a"), 1);
+    EXPECT_EQ(s.GetInt("b"), 2);
 }
 
 }  // namespace
