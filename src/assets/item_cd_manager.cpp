@@ -9,6 +9,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/store/prefs.hpp"
+#include "platform/store/store_transaction.hpp"
 
 namespace prism {
 namespace {
@@ -126,10 +127,16 @@ void ItemCDManager::CDRunning() {
             continue;
         }
         processor->Ticking = false;
-        // The record is stored even when a listener of the end fails, so the
-        // reward already granted is never granted again after a restart.
+        // What the end pays and the record that says it has ended are one
+        // commit: a process killed at any moment has stored both or neither,
+        // so a reward is paid exactly once. The record is stored even when a
+        // listener of the end fails, so a reward already granted stays granted.
+        StoreTransaction transaction(Prefs::Current());
         RunGuarded(*processor, "OnProcessFinished", [processor] { processor->OnProcessFinished(); });
         StoreItemCD(*processor);
+        if (!transaction.Commit())
+            Log::Error("ItemCDManager: the end of " + Name(*processor) +
+                       " could not be stored; it ends again at the next start");
     }
 }
 

@@ -5,7 +5,9 @@
 // finishes once its end is reached. A processor's record is stored (and the
 // store flushed) whenever it starts, is shortened or ends, and every record is
 // restored when the manager is created, so a cooldown runs on while the game
-// is closed and finishes at the first check after the next start.
+// is closed and finishes at the first check after the next start. An end is
+// one store commit: whatever the processor pays on finishing is stored
+// together with its finished record.
 //
 // A restored record is trusted only as far as it is sound: a damaged one
 // (not JSON, a member of the wrong type) is logged and the processor keeps
