@@ -24,6 +24,8 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/services/share_sheet.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/store/store_transaction.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "player/game_controller_extension.hpp"
@@ -150,11 +152,17 @@ std::array<int, GameOverHUDController::COLOR_COUNT> GameOverHUDController::Store
 }
 
 void GameOverHUDController::StoreCounts(const CoinConversion& conversion) {
+    // One commit: a game killed at any moment keeps either the materials it
+    // had or the whole conversion, never materials zeroed without diamonds.
+    StoreTransaction transaction(Prefs::Current());
     for (int c = 0; c < COLOR_COUNT; ++c) {
         const std::size_t i = std::size_t(c);
         PlayerAssetsCenter::SetPlayerItem(PlayerAssetsCenter::DiamondKeys()[i], conversion.diamonds[i]);
         PlayerAssetsCenter::SetColorMaterials(c, conversion.materials[i]);
     }
+    if (!transaction.Commit())
+        Log::Error(Describe() +
+                   ": the conversion could not be stored; the stored diamonds and materials stay as they were");
 }
 
 void GameOverHUDController::StartDiamondAnim(int i) {

@@ -10,8 +10,9 @@
 // share are offered throughout; replay and home wait while the coins count.
 //
 // Leaving before the conversion has run stores it at once, so the run's
-// coins are never lost; the conversion is stored in full when it starts, so
-// leaving while the coins count loses nothing either.
+// coins are never lost; the conversion is stored in full when it starts, in
+// one store commit, so neither leaving while the coins count nor the game
+// being killed at any moment loses anything.
 //
 // Hidden from its first frame until the game state becomes Over. Its parts
 // are set per scene object; the buttons are the children "HomeButton",
@@ -114,7 +115,7 @@ private:
     // Adds the stored materials to the run's coins, stores the diamonds made
     // and the rest, and returns the rest per colour.
     std::array<int, COLOR_COUNT> StoreConversion();
-    // The one place a conversion's counts are written to the store.
+    // The one place a conversion's counts are written to the store, as one commit.
     void StoreCounts(const CoinConversion& conversion);
     // Before leaving: a conversion not run yet is stored now, a running count
     // is dropped; either way the diamond HUD shows the stored counts.
