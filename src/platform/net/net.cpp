@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "platform/core/engine.hpp"
-#include "platform/net/scripted_net_client.hpp"
+#include "platform/net/offline_net_client.hpp"
 
 namespace prism {
 namespace {
 std::shared_ptr<NetClient>& Slot() {
-    static std::shared_ptr<NetClient> current = std::make_shared<ScriptedNetClient>();
+    static std::shared_ptr<NetClient> current = std::make_shared<OfflineNetClient>();
     return current;
 }
 
@@ -24,7 +24,7 @@ void EnsurePolled() { Engine::Current().GetOrAddSystem<NetPollSystem>(); }
 NetClient& Net::Current() { return *Slot(); }
 
 void Net::SetCurrent(std::shared_ptr<NetClient> client) {
-    Slot() = client ? std::move(client) : std::make_shared<ScriptedNetClient>();
+    Slot() = client ? std::move(client) : std::make_shared<OfflineNetClient>();
 }
 
 void Net::Get(const std::string& url, NetClient::HttpCallback done) {

@@ -1,6 +1,6 @@
 #pragma once
 // The process's current network client, as game code reaches it. Until a
-// client is set it is an offline ScriptedNetClient whose every request fails.
+// client is set it is an OfflineNetClient, whose every request fails.
 // Requests made through Net are polled by the current engine once a frame.
 #include <memory>
 #include <string>

@@ -1,13 +1,11 @@
 #include "platform/net/scripted_net_client.hpp"
 
-#include <exception>
 #include <utility>
-
-#include "platform/core/log.hpp"
 
 namespace prism {
 
 void ScriptedNetClient::SetResponse(const std::string& url, HttpResponse response) {
+    if (!response.ok) response.body.clear();
     responses[url] = std::move(response);
 }
 
@@ -22,7 +20,7 @@ void ScriptedNetClient::Get(const std::string& url, HttpCallback done) {
         response = it->second;
     else
         response.error = "not reachable: " + url;
-    pending.push_back([done = std::move(done), response = std::move(response)] {
+    completions.Post([done = std::move(done), response = std::move(response)] {
         if (done) done(response);
     });
 }
@@ -34,24 +32,9 @@ void ScriptedNetClient::Ping(const std::string& address, PingCallback done) {
         result = it->second;
     else
         result.error = "not reachable: " + address;
-    pending.push_back([done = std::move(done), result = std::move(result)] {
+    completions.Post([done = std::move(done), result = std::move(result)] {
         if (done) done(result);
     });
-}
-
-void ScriptedNetClient::Poll() {
-    // Callbacks may start new requests; those complete on the next poll.
-    std::vector<std::function<void()>> ready;
-    ready.swap(pending);
-    for (auto& complete : ready) {
-        try {
-            complete();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("exception in a network callback: ") + e.what());
-        } catch (...) {
-            Log::Exception("exception in a network callback: unknown exception");
-        }
-    }
 }
 
 }  // namespace prism

@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/net/net.hpp"
+#include "platform/net/offline_net_client.hpp"
 #include "platform/net/scripted_net_client.hpp"
 
 namespace prism {
@@ -66,6 +67,32 @@ TEST_F(NetTest, ARequestFromACallbackCompletesOnTheFollowingPoll) {
     EXPECT_EQ(second, 0);
     engine.Frame(0.02f);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(NetTest, AScriptedFailureHandsOverNoBody) {
+    client->SetResponse("http://127.0.0.1:1/error", {false, 500, "<html>internal error</html>", "HTTP 500"});
+    HttpResponse seen;
+    Net::Get("http://127.0.0.1:1/error", [&](const HttpResponse& r) { seen = r; });
+    engine.Frame(0.02f);
+    EXPECT_FALSE(seen.ok);
+    EXPECT_EQ(seen.status, 500);
+    EXPECT_EQ(seen.body, "");
+}
+
+TEST_F(NetTest, WithoutAClientEveryRequestFailsAsOfflineOnTheNextFrame) {
+    Net::SetCurrent(nullptr);
+    std::vector<std::string> seen;
+    Net::Get("http://127.0.0.1:1/a", [&](const HttpResponse& r) {
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.body, "");
+        seen.push_back(r.ok ? "ok" : r.error);
+    });
+    Net::Ping("127.0.0.1", [&](const PingResult& p) { seen.push_back(p.ok ? "pong" : p.error); });
+    EXPECT_EQ(Net::Current().PendingCount(), 2u);
+    EXPECT_TRUE(seen.empty());
+    engine.Frame(0.02f);
+    EXPECT_EQ(seen, (std::vector<std::string>{OfflineNetClient::OFFLINE_ERROR, OfflineNetClient::OFFLINE_ERROR}));
+    EXPECT_EQ(Net::Current().PendingCount(), 0u);
 }
 
 }  // namespace
