@@ -6,20 +6,10 @@
 #include "ads/local_ad_panel.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/core/scene_manager.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace prism {
 namespace {
-
-Canvas* FirstSceneCanvas() {
-    Scene* scene = SceneManager::GetActiveScene();
-    if (!scene) return nullptr;
-    for (const auto& root : scene->roots())
-        if (Canvas* canvas = root->GetComponentInChildren<Canvas>()) return canvas;
-    return nullptr;
-}
 
 bool ForThisEdition(const LocalAdEntry& ad) {
     return ad.IsSupportPlatform(LocalAdEntry::Platform::Android) ||
@@ -56,7 +46,7 @@ bool LocalAd::PlayAd(bool cancelIfIsNoAdVersion) {
     Prepare();
     if (cancelIfIsNoAdVersion && AdManager::IsNoAdVersion()) return false;
     if (!adPanelTemplate || localAds.empty()) return false;
-    Canvas* canvas = FirstSceneCanvas();
+    Canvas* canvas = Canvas::FirstInActiveScene();
     if (!canvas) return false;
 
     const int count = int(localAds.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "platform/core/screen.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -61,6 +63,14 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+Canvas* Canvas::FirstInActiveScene() {
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        if (Canvas* canvas = root->GetComponentInChildren<Canvas>()) return canvas;
+    return nullptr;
+}
 
 void Canvas::GetRootCanvasesInOrder(std::vector<Canvas*>& out) {
     out.clear();

@@ -30,6 +30,9 @@ public:
     // Places the root canvas's object over the screen (called by the layout pass).
     void DriveTransform();
 
+    // The first canvas under the active scene's top-level objects, in
+    // order, or null: where a screen opened at run time goes.
+    static Canvas* FirstInActiveScene();
     // The enabled root canvases, bottom first.
     static void GetRootCanvasesInOrder(std::vector<Canvas*>& out);
     // Lays out every active UI object under every root canvas.

@@ -2,6 +2,7 @@
 // identifier and calendar text of ticks.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -46,6 +47,32 @@ TEST_F(DeviceServicesTest, TicksReadAsCalendarText) {
     EXPECT_EQ(DateTimeText::IsoUtc(MARCH_5), "2024-03-05T06:07:08.900Z");
     EXPECT_EQ(DateTimeText::FileStamp(MARCH_5), "2024-03-05-060708");
     EXPECT_EQ(DateTimeText::FileStamp(0), "0001-01-01-000000");
+    EXPECT_EQ(DateTimeText::LongDate(MARCH_5), "Tuesday, March 5, 2024");
+    EXPECT_EQ(DateTimeText::LongDate(0), "Monday, January 1, 1");
+}
+
+TEST_F(DeviceServicesTest, UsDateTimeTextReadsAsTicks) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> ticks;
+    };
+    const int64_t march5Midnight = MARCH_5 - (6 * 3600 + 7 * 60 + 8) * Clock::TICKS_PER_SECOND - 9'000'000;
+    const int64_t hour = 3600 * Clock::TICKS_PER_SECOND;
+    const Case cases[] = {
+        {"3/5/2024 6:07:08 AM", MARCH_5 - 9'000'000},
+        {"03/05/2024 06:07:08 am", MARCH_5 - 9'000'000},
+        {"3/5/2024 12:00:00 AM", march5Midnight},
+        {"3/5/2024 12:00:00 PM", march5Midnight + 12 * hour},
+        {"3/5/2024 11:30 PM", march5Midnight + 23 * hour + 30 * 60 * Clock::TICKS_PER_SECOND},
+        {"3/5/2024 18:00:00", march5Midnight + 18 * hour},
+        {"3/5/2024", march5Midnight},
+        {"2/30/2024 1:00:00 AM", std::nullopt},  // no such day
+        {"3/5/2024 13:00:00 PM", std::nullopt},
+        {"3/5/2024 6:07:08 AM x", std::nullopt},
+        {"2024-03-05", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DateTimeText::ParseUsDateTime(c.text), c.ticks) << c.text;
 }
 
 TEST_F(DeviceServicesTest, AnalyticsEventsAreAppendedAsJsonLines) {

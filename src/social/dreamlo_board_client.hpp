@@ -1,0 +1,78 @@
+#pragma once
+// The client of one board on the web leaderboard service. A board has two
+// codes: the private one writes (score submissions), the public one reads
+// (the list) and is the board's id everywhere in the game. Requests are
+// plain GETs, everything in the path:
+//   submit: serviceBaseUrl + privateCode + "/add-pipe/" + name + "/" + score + "/" + seconds + "/" + text
+//   list:   serviceBaseUrl + publicCode + "/pipe"
+// Either answer is the board in pipe form (DreamloBoardRecord, one a line);
+// the client keeps the last one in `responseText`, in the service's order.
+//
+// The client throttles itself: of attempts that each follow the one before
+// within 2 seconds, the first three go out and every later one is dropped
+// (with an error logged) until a pause of more than 2 seconds. Submissions
+// and lists of one board share the count.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "social/dreamlo_board_record.hpp"
+
+namespace prism {
+
+class DreamloBoardClient : public Component {
+public:
+    // The address `prismrun-leaderboard` listens on by default.
+    static constexpr const char* DEFAULT_SERVICE_BASE_URL = "http://127.0.0.1:8420/lb/";
+    static constexpr double RAPID_REQUEST_SECONDS = 2.0;
+    static constexpr int MAX_RAPID_REQUESTS = 3;
+    static constexpr const char* TOO_MANY_REQUESTS = "DREAMLO Too Many Requests. Am I inside an update loop?";
+
+    // The one base URL of the service, shared by every client made after it
+    // is set: programs point it at another server.
+    static const std::string& SharedServiceBaseUrl();
+    static void SetSharedServiceBaseUrl(std::string url);
+    // "http://" or "https://", a host, and a path ending in "/lb/".
+    static bool IsServiceBaseUrl(std::string_view url);
+
+    std::string serviceBaseUrl = SharedServiceBaseUrl();
+    std::string privateCode;
+    std::string publicCode;
+    std::string leaderboardName;
+    std::string responseText;
+    // Local ticks of the last attempt, rejected ones included.
+    int64_t lastRequestTime;
+    int32_t rapidRequestCount = 0;
+
+    DreamloBoardClient();
+
+    void SubmitScore(const std::string& playerName, int32_t score, int32_t seconds, const std::string& shortText);
+    void RequestScores();
+    // None when `responseText` is empty; otherwise its lines without the empty ones.
+    std::optional<std::vector<std::string>> ResponseLines() const;
+    // None when there are no lines; otherwise one record a line, in order.
+    std::optional<std::vector<DreamloBoardRecord>> ResponseRecords() const;
+    bool IsThrottled();
+
+    static std::string CleanField(std::string_view text);
+    // The UTF-8 bytes with everything but letters, digits and "-._~" percent-encoded.
+    static std::string EscapeURL(std::string_view text);
+    // The first characters of a code and "...": enough to tell boards
+    // apart in logs and reports without giving the code away.
+    static std::string ShortenedCode(std::string_view code);
+
+    std::string SubmitUrl(const std::string& playerName, int32_t score, int32_t seconds,
+                          const std::string& shortText) const;
+    std::string ListUrl() const;
+
+    void Start() override;
+
+private:
+    // Sends the request and stores the answer's body when it arrives.
+    void Send(const std::string& url, const char* what);
+};
+
+}  // namespace prism
