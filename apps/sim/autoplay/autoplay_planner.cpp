@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_planner.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "platform/physics/box_geometry.hpp"
@@ -19,6 +20,13 @@ constexpr float JUMP_COST = 0.25f;
 constexpr int NEXT_FRAME_STEPS = 2;
 // A block whose top stands this far above the feet is first tried by dodging, a lower one by jumping.
 constexpr float TALL_BLOCK = 1.2f;
+// A push out of the road further than this along z leaves the boxes near the
+// step's start; such a step is taken again against every box.
+constexpr float PUSH_LIMIT = 1;
+// Room for rounding at the edges of the index's reach.
+constexpr float REACH_SLACK = 0.25f;
+// The kinds of box in the planner's index.
+constexpr std::size_t SUPPORTS = 0, BLOCKS = 1, ZONES = 2, PICKUPS = 3;
 
 Bounds BoxAt(const AutoplayRules& rules, Vec3 position) { return {position + rules.boxMin, position + rules.boxMax}; }
 
@@ -28,6 +36,11 @@ Bounds Grown(const Bounds& b, float xz, float y) {
 }
 
 }  // namespace
+
+AutoplayPlanner::AutoplayPlanner() {
+    pickupBoxes_.reserve(AutoplayView::MAX_PICKUPS);
+    everyPickup_.reserve(AutoplayView::MAX_PICKUPS);
+}
 
 bool AutoplayPlanner::Allowed(const AutoplayRules& rules, const AutoplayBody& body, AutoplayAction action) {
     switch (action) {
@@ -39,8 +52,21 @@ bool AutoplayPlanner::Allowed(const AutoplayRules& rules, const AutoplayBody& bo
     return false;
 }
 
-bool AutoplayPlanner::Step(const AutoplayRules& rules, const AutoplayView& view, AutoplayBody& body,
-                           AutoplayAction action) {
+bool AutoplayPlanner::Step(AutoplayBody& body, AutoplayAction action) const {
+    const int bucket = index_.BucketOf(body.position.z);
+    const NearBoxes near{index_.Boxes(SUPPORTS, bucket), index_.Boxes(BLOCKS, bucket), index_.Boxes(ZONES, bucket),
+                         index_.Boxes(PICKUPS, bucket),  index_.Indices(PICKUPS, bucket), false};
+    const AutoplayBody before = body;
+    const StepResult result = StepAmong(body, action, near);
+    if (result != StepResult::Unsure) return result == StepResult::Alive;
+    body = before;
+    const NearBoxes every{view_->supports(), view_->blocks(), view_->zones(), pickupBoxes_, everyPickup_, true};
+    return StepAmong(body, action, every) == StepResult::Alive;
+}
+
+AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, AutoplayAction action,
+                                                       const NearBoxes& near) const {
+    const AutoplayRules& rules = *rules_;
     // The player's own step: its request, then its motion set by code.
     bool jump = false;
     int turn = 0;
@@ -70,13 +96,13 @@ bool AutoplayPlanner::Step(const AutoplayRules& rules, const AutoplayView& view,
     Vec3 velocity{0, body.velocityY + rules.gravityY * rules.stepTime, 0};
     Bounds box = BoxAt(rules, body.position);
     std::span<Bounds> boxes(&box, 1);
-    const std::span<const Bounds> supports(view.supports());
-    BoxSolver::ResolveOverlaps(boxes, supports, velocity);
-    BoxSolver::Sweep(boxes, supports, velocity * rules.stepTime, velocity);
+    const Vec3 pushed = BoxSolver::ResolveOverlaps(boxes, near.supports, velocity);
+    if (!near.everything && std::fabs(pushed.z) > PUSH_LIMIT) return StepResult::Unsure;
+    BoxSolver::Sweep(boxes, near.supports, velocity * rules.stepTime, velocity);
     body.position = box.min - rules.boxMin;
     body.velocityY = velocity.y;
 
-    for (const Bounds& support : supports) {
+    for (const Bounds& support : near.supports) {
         Vec3 normal;
         if (!BoxGeometry::Touches(box, support, normal) || normal.y <= 0) continue;
         if (!body.grounded) {
@@ -88,20 +114,22 @@ bool AutoplayPlanner::Step(const AutoplayRules& rules, const AutoplayView& view,
     }
 
     const Bounds reach = Grown(box, BLOCK_MARGIN, BLOCK_MARGIN_Y);
-    for (const Bounds& block : view.blocks())
-        if (reach.Intersects(block)) return false;
-    for (const Bounds& zone : view.zones())
-        if (BoxGeometry::Overlaps(box, zone)) return false;
-    if (body.position.y < body.groundY - LOST_BELOW) return false;
+    for (const Bounds& block : near.blocks)
+        if (reach.Intersects(block)) return StepResult::Dead;
+    for (const Bounds& zone : near.zones)
+        if (BoxGeometry::Overlaps(box, zone)) return StepResult::Dead;
+    if (body.position.y < body.groundY - LOST_BELOW) return StepResult::Dead;
 
-    const auto& pickups = view.pickups();
-    for (std::size_t i = 0; i < pickups.size(); ++i) {
-        if (pickups[i].box.min.z > box.max.z) break;
-        if (body.taken[i] || !BoxGeometry::Overlaps(box, pickups[i].box)) continue;
+    const auto& pickups = view_->pickups();
+    for (std::size_t k = 0; k < near.pickups.size(); ++k) {
+        const Bounds& pickup = near.pickups[k];
+        if (pickup.min.z > box.max.z) break;
+        const uint16_t i = near.pickupIndices[k];
+        if (body.taken[i] || !BoxGeometry::Overlaps(box, pickup)) continue;
         body.taken[i] = true;
         body.score += pickups[i].value;
     }
-    return true;
+    return StepResult::Alive;
 }
 
 void AutoplayPlanner::OrderActions(const AutoplayBody& before, std::array<AutoplayAction, 3>& order) const {
@@ -134,7 +162,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int 
     for (int k = from; k < HORIZON; ++k) {
         states[std::size_t(k - from)] = body;
         --budget_;
-        if (!Step(*rules_, *view_, body, AutoplayAction::None)) {
+        if (!Step(body, AutoplayAction::None)) {
             death = k;
             break;
         }
@@ -156,7 +184,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int 
             AutoplayBody pressed = states[std::size_t(t - from)];
             if (!Allowed(*rules_, pressed, action)) continue;
             --budget_;
-            if (!Step(*rules_, *view_, pressed, action)) continue;
+            if (!Step(pressed, action)) continue;
             const Outcome found = Search(pressed, t + 1, t + guardSteps_, depth - 1);
             if (found.survived) return found;
             if (found.deathStep > best.deathStep) best = found;
@@ -165,17 +193,32 @@ AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int 
     return best;
 }
 
+void AutoplayPlanner::Index(const AutoplayRules& rules, const AutoplayView& view) {
+    // How far along z a box may lie from the player's position at the start
+    // of a step and still meet the player in it: the player's depth, its run,
+    // the push out of the road the step allows, the blocks' margin and contact.
+    const float depth = std::max(std::fabs(rules.boxMin.z), std::fabs(rules.boxMax.z));
+    const float reach = depth + std::fabs(rules.runStep) + PUSH_LIMIT + BLOCK_MARGIN + BoxGeometry::CONTACT_OFFSET +
+                        REACH_SLACK;
+    pickupBoxes_.clear();
+    for (const AutoplayView::Pickup& p : view.pickups()) pickupBoxes_.push_back(p.box);
+    index_.Build({view.supports(), view.blocks(), view.zones(), pickupBoxes_}, reach);
+    everyPickup_.resize(view.pickups().size());
+    for (std::size_t i = 0; i < everyPickup_.size(); ++i) everyPickup_[i] = uint16_t(i);
+}
+
 AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
                                        int firstStep, int guardSteps) {
     rules_ = &rules;
     view_ = &view;
     guardSteps_ = std::max(guardSteps, 1);
     firstStep = std::clamp(firstStep, 0, HORIZON - 1);
+    Index(rules, view);
 
     // Until the press can take effect, the player goes on as it is.
     AutoplayBody ready = now;
     for (int k = 0; k < firstStep; ++k)
-        if (!Step(rules, view, ready, AutoplayAction::None)) return AutoplayAction::None;
+        if (!Step(ready, AutoplayAction::None)) return AutoplayAction::None;
 
     constexpr AutoplayAction OPTIONS[] = {AutoplayAction::None, AutoplayAction::Jump, AutoplayAction::Left,
                                           AutoplayAction::Right};
@@ -191,7 +234,7 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
             outcome = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
         } else {
             AutoplayBody pressed = ready;
-            if (!Step(rules, view, pressed, option)) continue;
+            if (!Step(pressed, option)) continue;
             outcome = Search(pressed, firstStep + 1, firstStep + guardSteps_, MAX_DEPTH);
         }
         const float value = outcome.score + (option == AutoplayAction::None ? KEEP_STILL_BONUS : 0) -

@@ -9,11 +9,16 @@
 // The search is depth-first and lazy: a rollout with no presses runs until
 // the model dies, then presses are tried at earlier steps (jumps or lane
 // changes, as the key guard allows) and the rest is searched again. Its work
-// per choice is bounded, and it never allocates.
+// per choice is bounded, and it never allocates once warm. A model step meets
+// only the boxes near the player (AutoplayBoxIndex), in the order the whole
+// view lists them, so it ends exactly as a step against every box would.
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "autoplay/autoplay_box_index.hpp"
 #include "autoplay/autoplay_view.hpp"
 #include "platform/core/math.hpp"
 
@@ -72,21 +77,30 @@ public:
     static constexpr float BLOCK_MARGIN = 0.15f;
     static constexpr float BLOCK_MARGIN_Y = 0.1f;
 
+    AutoplayPlanner();
+
     // What to press now. An action pressed now takes effect at step
     // `firstStep` (the steps before it run as they are); a later press can
     // take effect no sooner than `guardSteps` after an earlier one.
     AutoplayAction Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
                           int firstStep, int guardSteps);
 
-    // One fixed step of the model with `action` applied in it; false when
-    // the player dies in it.
-    static bool Step(const AutoplayRules& rules, const AutoplayView& view, AutoplayBody& body, AutoplayAction action);
     static bool Allowed(const AutoplayRules& rules, const AutoplayBody& body, AutoplayAction action);
     // On the ground, or in the air no lower than its last ground: a state a
     // look-ahead may end in. Lower, it may only be alive because the look-ahead ended.
     static bool Settled(const AutoplayRules& rules, const AutoplayBody& body);
 
 private:
+    // The view's boxes near one point along z, or all of them.
+    struct NearBoxes {
+        std::span<const Bounds> supports, blocks, zones;
+        std::span<const Bounds> pickups;
+        std::span<const uint16_t> pickupIndices;
+        // Every box of the view: the step's result stands whatever it did.
+        bool everything = false;
+    };
+    enum class StepResult : uint8_t { Alive, Dead, Unsure };
+
     struct Outcome {
         bool survived = false;
         // The step the model died in; HORIZON when it survived.
@@ -94,6 +108,14 @@ private:
         float score = 0;
     };
 
+    // One fixed step of the model with `action` applied in it; false when
+    // the player dies in it.
+    bool Step(AutoplayBody& body, AutoplayAction action) const;
+    // The step against `near`; Unsure when it moved the player further than
+    // the boxes near its start can tell (the step is then taken against all).
+    StepResult StepAmong(AutoplayBody& body, AutoplayAction action, const NearBoxes& near) const;
+    // Buckets the view's boxes for the steps of one choice.
+    void Index(const AutoplayRules& rules, const AutoplayView& view);
     // The best found from `start` (the state before step `from`), pressing
     // nothing before `earliest` and at most `depth` more times.
     Outcome Search(const AutoplayBody& start, int from, int earliest, int depth);
@@ -102,6 +124,11 @@ private:
 
     const AutoplayRules* rules_ = nullptr;
     const AutoplayView* view_ = nullptr;
+    // The view's supports, blocks, zones and pickups along z.
+    AutoplayBoxIndex index_;
+    std::vector<Bounds> pickupBoxes_;
+    // Every index of each list, for a step that the near boxes cannot settle.
+    std::vector<uint16_t> everyPickup_;
     int guardSteps_ = 1;
     long budget_ = 0;
     // The states of one rollout per depth, before each step.

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
@@ -14,12 +15,18 @@ namespace prism {
 namespace {
 // Room for a whole scene's colliders, so that looking never has to grow a list.
 constexpr std::size_t COLLIDER_CAPACITY = 4096;
-constexpr std::size_t BOX_CAPACITY = 256;
 constexpr float DIAMOND_VALUE = 4;
+
+// Whether `object` is `root` or lies under it.
+bool Within(const GameObject& object, const GameObject& root) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
 }  // namespace
 
 AutoplayView::AutoplayView() {
-    colliders_.reserve(COLLIDER_CAPACITY);
+    seen_.reserve(COLLIDER_CAPACITY);
     supports_.reserve(BOX_CAPACITY);
     blocks_.reserve(BOX_CAPACITY);
     zones_.reserve(BOX_CAPACITY);
@@ -27,30 +34,40 @@ AutoplayView::AutoplayView() {
 }
 
 void AutoplayView::Look(const PlayerController& player, float behind, float ahead) {
-    colliders_.clear();
+    seen_.clear();
     supports_.clear();
     blocks_.clear();
     zones_.clear();
     pickups_.clear();
-    Engine::Current().FindObjectsOfType(colliders_);
-    const Rigidbody* self = player.gameObject().GetComponent<Rigidbody>();
+    const GameObject& self = player.gameObject();
+    const Rigidbody* body = self.GetComponent<Rigidbody>();
     const float z = player.transform().position().z;
     const float from = z - behind, to = z + ahead;
-    for (BoxCollider* collider : colliders_) {
-        if (!collider->enabled() || (self && collider->attachedRigidbody() == self)) continue;
+    for (const Collider* taking : PhysicsWorld::Current().colliders()) {
+        const auto* collider = dynamic_cast<const BoxCollider*>(taking);
+        if (!collider || collider->IsDestroying() || !collider->isActiveAndEnabled()) continue;
+        if (body && Within(collider->gameObject(), self) && collider->attachedRigidbody() == body) continue;
         const Bounds box = collider->bounds();
         if (box.max.z < from || box.min.z > to) continue;
-        const GameObject& owner = collider->gameObject();
-        if (collider->isTrigger) {
+        seen_.push_back({collider, box});
+    }
+    // The world lists colliders as they were enabled; the autoplay reads them
+    // in the order they were made, which a re-enabled pooled object keeps.
+    std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) {
+        return a.collider->registrationOrder() < b.collider->registrationOrder();
+    });
+    for (const Seen& s : seen_) {
+        const GameObject& owner = s.collider->gameObject();
+        if (s.collider->isTrigger) {
             if (owner.CompareTag(BlockCollisionProcessor::ROAD_BLOCK_TAG)) {
-                zones_.push_back(box);
+                zones_.push_back(s.box);
             } else if (owner.CompareTag(PlayerPickup::PICK_UP_TAG) && pickups_.size() < MAX_PICKUPS) {
-                pickups_.push_back({box, owner.GetComponent<DiamondCoin>() ? DIAMOND_VALUE : 1.0f});
+                pickups_.push_back({s.box, owner.GetComponent<DiamondCoin>() ? DIAMOND_VALUE : 1.0f});
             }
         } else if (owner.CompareTag(BlockCollisionProcessor::BLOCK_TAG)) {
-            blocks_.push_back(box);
+            blocks_.push_back(s.box);
         } else {
-            supports_.push_back(box);
+            supports_.push_back(s.box);
         }
     }
     std::sort(pickups_.begin(), pickups_.end(), [](const Pickup& a, const Pickup& b) { return a.box.min.z < b.box.min.z; });

@@ -17,6 +17,8 @@ class AutoplayView {
 public:
     // At most this many pickups are kept, the nearest first.
     static constexpr std::size_t MAX_PICKUPS = 128;
+    // Room kept for each other kind of box.
+    static constexpr std::size_t BOX_CAPACITY = 256;
 
     struct Pickup {
         Bounds box;
@@ -26,8 +28,9 @@ public:
 
     AutoplayView();
 
-    // Every active, enabled box collider whose box lies at least partly
-    // between `behind` and `ahead` along z from the player, except the player's own.
+    // Every box collider taking part in the physics world whose box lies at
+    // least partly between `behind` and `ahead` along z from the player,
+    // except the player's own; each list in the order the colliders were made.
     void Look(const PlayerController& player, float behind, float ahead);
 
     // Solid boxes that are not blocks: road surfaces.
@@ -40,7 +43,11 @@ public:
     const std::vector<Pickup>& pickups() const { return pickups_; }
 
 private:
-    std::vector<BoxCollider*> colliders_;
+    struct Seen {
+        const BoxCollider* collider;
+        Bounds box;
+    };
+    std::vector<Seen> seen_;
     std::vector<Bounds> supports_;
     std::vector<Bounds> blocks_;
     std::vector<Bounds> zones_;

@@ -37,6 +37,9 @@ public:
     std::string TypeName() const;
     // "Root/Child/Object (TypeName)", for log messages.
     std::string Describe() const;
+    // Rises with every component the engine registers: the order in which
+    // the frame loop visits components.
+    uint64_t registrationOrder() const { return registrationOrder_; }
 
     // Timed calls by name, on scaled time. Repeating calls run every `rate` seconds.
     void Invoke(const std::string& method, float delay, std::function<void()> action);
@@ -72,6 +75,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran more recently than OnDisable
     int64_t registryIndex_ = -1;
+    uint64_t registrationOrder_ = 0;
 };
 
 }  // namespace prism

@@ -61,6 +61,7 @@ std::size_t Engine::ObjectCount() const {
 
 void Engine::Register(Component* c) {
     c->registryIndex_ = int64_t(registry_.size());
+    c->registrationOrder_ = ++lastRegistrationOrder_;
     registry_.push_back(c);
 }
 

@@ -165,6 +165,7 @@ private:
     void BuildScene(const std::string& name, LoadSceneMode mode);
 
     std::vector<Component*> registry_;
+    uint64_t lastRegistrationOrder_ = 0;
     bool registryDirty_ = false;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> ddolScene_;

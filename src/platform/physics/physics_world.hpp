@@ -36,6 +36,8 @@ public:
 
     // Colliders and bodies taking part (enabled on active objects).
     std::size_t colliderCount() const { return colliders_.size(); }
+    // In the order they started taking part.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
     std::size_t bodyCount() const { return bodies_.size(); }
 
 private:
