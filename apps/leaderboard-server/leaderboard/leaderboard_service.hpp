@@ -1,0 +1,60 @@
+#pragma once
+// Answers protocol requests, /lb/CODE/COMMAND[/ARG...], for the configured
+// boards. In order: the path is split; the code must name a board (else
+// 404); the command and its arguments must parse (else 400 or 404); a write
+// needs the board's private code (a public one gets 403); then the board is
+// read or written. Every refusal is a short plain text that never repeats a
+// code; a database failure answers 503 and changes nothing.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "leaderboard/board_request.hpp"
+#include "leaderboard/boards_file.hpp"
+#include "leaderboard/storage.hpp"
+
+namespace prism::leaderboard {
+
+struct Answer {
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+};
+
+class LeaderboardService {
+public:
+    // Microseconds since 1970 UTC; the date an improved entry gets.
+    using Clock = std::function<std::int64_t()>;
+
+    LeaderboardService(std::vector<BoardConfig> boards, Storage& storage, Clock clock = SystemClock);
+
+    // `target` is the request target as sent (percent escapes intact).
+    Answer Handle(std::string_view target);
+
+    // How logs may show a code from a path: a public code as it is, anything
+    // else (a private code, or an unknown one that may be someone's private
+    // code) shortened.
+    std::string LoggedCode(std::string_view code) const;
+    const std::vector<BoardConfig>& Boards() const { return boards; }
+
+    static std::int64_t SystemClock();
+
+private:
+    struct CodeUse {
+        std::size_t board;
+        bool canWrite;
+    };
+
+    Answer Carry(const BoardRequest& request, std::size_t board);
+
+    std::vector<BoardConfig> boards;
+    std::unordered_map<std::string, CodeUse> codes;
+    Storage& storage;
+    Clock clock;
+};
+
+}  // namespace prism::leaderboard

@@ -1,0 +1,11 @@
+#include "leaderboard/storage.hpp"
+
+#include "leaderboard/sqlite_storage.hpp"
+
+namespace prism::leaderboard {
+
+std::unique_ptr<Storage> OpenStorage(const std::string& db, const std::vector<BoardConfig>& boards) {
+    return std::make_unique<SqliteStorage>(db, boards);
+}
+
+}  // namespace prism::leaderboard
