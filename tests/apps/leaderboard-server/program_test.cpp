@@ -113,6 +113,8 @@ TEST_F(ProgramTest, StartFailuresSayWhatIsWrongAndExitWithOne) {
          "held.sqlite: cannot open the database: the file is in use by another server"},
         {Args({"--db", (boardsFile / "x.sqlite").string()}), "cannot create its folder"},
         {Args({"--web", (folder.path / "no-site").string()}), "no-site: not a folder (--web)"},
+        {Args({"--db", "postgresql://lb:s3cret@127.0.0.1:1/boards"}),
+         "postgresql://lb:***@127.0.0.1:1/boards: PostgreSQL: cannot connect"},
     };
     for (const auto& c : cases) {
         auto run = test::RunProgram(c.args);
@@ -120,6 +122,7 @@ TEST_F(ProgramTest, StartFailuresSayWhatIsWrongAndExitWithOne) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("prismrun-leaderboard: "), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("listening"), std::string::npos);
+        EXPECT_EQ(run.err.find("s3cret"), std::string::npos);
     }
     close(taken);
 }
