@@ -21,8 +21,9 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (!awoken_ || !owner_->activeInHierarchy() || IsDestroying()) return;
     auto& engine = Engine::Current();
+    engine.RefreshDispatch(*this);
+    if (!awoken_ || !owner_->activeInHierarchy() || IsDestroying()) return;
     if (on && !onEnableCalled_) {
         onEnableCalled_ = true;
         engine.Guard(this, "OnEnable", [&] { OnEnable(); });
@@ -30,6 +31,15 @@ void Component::SetEnabled(bool on) {
         onEnableCalled_ = false;
         engine.Guard(this, "OnDisable", [&] { OnDisable(); });
     }
+}
+
+void Component::FixedUpdate() { LeaveHook(FIXED_UPDATE); }
+void Component::Update() { LeaveHook(UPDATE); }
+void Component::LateUpdate() { LeaveHook(LATE_UPDATE); }
+
+void Component::LeaveHook(Dispatch hook) {
+    unusedHooks_ |= hook;
+    if (Engine::HasCurrent()) Engine::Current().RefreshDispatch(*this);
 }
 
 std::string Component::TypeName() const {

@@ -5,6 +5,10 @@
 // its first FixedUpdate or Update, FixedUpdate every physics step, Update every
 // frame, LateUpdate after all Updates, OnDestroy when it is destroyed (if it
 // was ever awake), and contact, trigger and application-pause notifications.
+// The frame loop visits a component's FixedUpdate, Update and LateUpdate only
+// while it is active and enabled, and only if its class overrides them: the
+// first call of Component's own (empty) version takes it out of that pass.
+// An override therefore never calls Component's version.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,9 +62,9 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
@@ -69,6 +73,12 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // The frame loop's lists this component is in, and the per-frame hooks
+    // its class leaves to Component.
+    enum Dispatch : uint8_t { PENDING_START = 1, FIXED_UPDATE = 2, UPDATE = 4, LATE_UPDATE = 8 };
+    void LeaveHook(Dispatch hook);
+    uint8_t listed_ = 0;
+    uint8_t unusedHooks_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

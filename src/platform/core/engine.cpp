@@ -1,6 +1,7 @@
 #include "platform/core/engine.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/log.hpp"
@@ -72,6 +73,26 @@ void Engine::Unregister(Component* c) {
         registryDirty_ = true;
     }
     c->registryIndex_ = -1;
+    RefreshDispatch(*c);
+}
+
+void Engine::Place(ComponentList& list, Component& c, Component::Dispatch which, bool listed) {
+    if (bool(c.listed_ & which) == listed) return;
+    if (listed) {
+        list.Insert(c.registrationOrder_, &c);
+        c.listed_ |= which;
+    } else {
+        list.Remove(c.registrationOrder_);
+        c.listed_ &= uint8_t(~which);
+    }
+}
+
+void Engine::RefreshDispatch(Component& c) {
+    const bool live = c.registryIndex_ >= 0 && c.awoken_ && !c.destroying_ && c.isActiveAndEnabled();
+    Place(pendingStarts_, c, Component::PENDING_START, live && !c.started_);
+    Place(fixedUpdates_, c, Component::FIXED_UPDATE, live && !(c.unusedHooks_ & Component::FIXED_UPDATE));
+    Place(updates_, c, Component::UPDATE, live && !(c.unusedHooks_ & Component::UPDATE));
+    Place(lateUpdates_, c, Component::LATE_UPDATE, live && !(c.unusedHooks_ & Component::LATE_UPDATE));
 }
 
 void Engine::Compact() {
@@ -96,7 +117,7 @@ void Engine::Frame(float dt) {
     while (t.timeScale > 0 && t.fixedAccumulator + FIXED_EPSILON >= Time::FIXED_DELTA_TIME &&
            steps < maxFixedStepsPerFrame) {
         t.inFixedStep = true;
-        RunHook(&Component::FixedUpdate, "FixedUpdate");
+        RunHook(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::FIXED_DELTA_TIME);
         t.inFixedStep = false;
         t.fixedAccumulator -= Time::FIXED_DELTA_TIME;
@@ -106,11 +127,11 @@ void Engine::Frame(float dt) {
     if (steps == maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, double(Time::FIXED_DELTA_TIME));
 
     RunStarts();
-    RunHook(&Component::Update, "Update");
+    RunHook(updates_, &Component::Update, "Update");
     timedCalls_.Run(*this);
     routines_.Run(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
-    RunHook(&Component::LateUpdate, "LateUpdate");
+    RunHook(lateUpdates_, &Component::LateUpdate, "LateUpdate");
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
 
     ProcessDestroyQueue();
@@ -133,23 +154,21 @@ void Engine::RunSeconds(double seconds, float dt) {
 }
 
 void Engine::RunStarts() {
-    // Index loop: a Start may add components, which then start in this pass.
-    for (std::size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (!c || c->started_ || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+    // A Start may add components, which then start in this pass.
+    pendingStarts_.Visit(std::numeric_limits<uint64_t>::max(), [this](Component* c) {
+        if (c->started_ || !c->awoken_ || c->IsDestroying() || !c->isActiveAndEnabled()) return;
         c->started_ = true;
+        RefreshDispatch(*c);
         Guard(c, "Start", [c] { c->Start(); });
-    }
+    });
 }
 
-void Engine::RunHook(void (Component::*hook)(), const char* name) {
+void Engine::RunHook(ComponentList& list, void (Component::*hook)(), const char* name) {
     // Components added by a hook wait for the next pass.
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
+    list.Visit(lastRegistrationOrder_, [this, hook, name](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled() && !c->IsDestroying())
             Guard(c, name, [c, hook] { (c->*hook)(); });
-    }
+    });
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -186,6 +205,7 @@ void Engine::Destroy(GameObject& o) {
 void Engine::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    RefreshDispatch(c);
     destroyComponents_.emplace_back(&c);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/component_list.hpp"
 #include "platform/core/construction.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/game_object.hpp"
@@ -145,14 +146,20 @@ public:
     TimeState time;
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class SceneManager;
 
     void LogCallbackException(Component* c, const char* hook, const char* what);
     void RunStarts();
     // One of the per-frame hooks (FixedUpdate, Update, LateUpdate) on every
-    // started, active and enabled component, each under the guard.
-    void RunHook(void (Component::*hook)(), const char* name);
+    // started, active and enabled component of its list, each under the guard.
+    void RunHook(ComponentList& list, void (Component::*hook)(), const char* name);
+    // Puts a component into the lists its state calls for and out of the
+    // others; called whenever its awake, enabled, active, started or
+    // destroyed state may have changed.
+    void RefreshDispatch(Component& c);
+    static void Place(ComponentList& list, Component& c, Component::Dispatch which, bool listed);
     void ProcessDestroyQueue();
     void ProcessSceneLoads();
     void Compact();
@@ -164,8 +171,15 @@ private:
     void UnloadScene(Scene& s);
     void BuildScene(const std::string& name, LoadSceneMode mode);
 
+    static constexpr std::size_t DISPATCH_CAPACITY = 2048;
     std::vector<Component*> registry_;
     uint64_t lastRegistrationOrder_ = 0;
+    // Awake, active, enabled components not yet started, and those whose
+    // class has each per-frame hook.
+    ComponentList pendingStarts_{DISPATCH_CAPACITY};
+    ComponentList fixedUpdates_{DISPATCH_CAPACITY};
+    ComponentList updates_{DISPATCH_CAPACITY};
+    ComponentList lateUpdates_{DISPATCH_CAPACITY};
     bool registryDirty_ = false;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> ddolScene_;

@@ -16,6 +16,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         ref.scene_ = parent->scene_;
+        ref.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
     } else {
         Scene& scene = engine.TargetScene();
@@ -28,16 +29,20 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::UpdateActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    auto& engine = Engine::Current();
+    for (auto& c : components_) engine.RefreshDispatch(*c);
+    for (auto& ch : children_) ch->UpdateActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    UpdateActiveInHierarchy();
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive || Engine::Current().construction().active()) return;
     if (nowActive)
@@ -54,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     engine.Register(&ref);
     if (engine.construction().active() || !activeInHierarchy()) return;
     ref.awoken_ = true;
+    engine.RefreshDispatch(ref);
     engine.Guard(&ref, "Awake", [&] { ref.Awake(); });
     if (ref.enabled_ && !ref.onEnableCalled_ && !ref.IsDestroying()) {
         ref.onEnableCalled_ = true;
@@ -69,6 +75,7 @@ void GameObject::Activate() {
         if (c->IsDestroying()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
+            engine.RefreshDispatch(*c);
             engine.Guard(c, "Awake", [&] { c->Awake(); });
         }
         if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy()) {
@@ -128,6 +135,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    UpdateActiveInHierarchy();
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);

@@ -35,7 +35,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object or an ancestor is (de)activated or moved.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     GameObject* parent() const { return parent_; }
@@ -106,9 +107,13 @@ private:
     void Deactivate();
     std::unique_ptr<GameObject> Detach();
     void SetSceneRecursive(Scene* s);
+    // Recomputes the flag below a change of active flag or parent, and has
+    // the engine re-list the components whose flag changed.
+    void UpdateActiveInHierarchy();
 
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
