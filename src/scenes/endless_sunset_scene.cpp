@@ -9,8 +9,8 @@
 
 namespace prism {
 
-void BuildEndlessSunsetScene(Scene&) {
-    const EndlessRoad world = BuildEndlessRunScene(ENDLESS_SUNSET_SCENE_CONFIG);
+void BuildEndlessSunsetScene(Scene& scene) {
+    const EndlessRoad world = BuildEndlessRunScene(ENDLESS_SUNSET_SCENE_CONFIG, scene.name());
     auto& sunset = GameObject::Create("EndlessSunset").AddComponent<EndlessSunset>();
     sunset.roadGenerator = &world.road;
     sunset.blockGenerator = &world.blocks;

@@ -98,7 +98,7 @@ struct MainGameSceneConfig {
 
 }  // namespace
 
-EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
+EndlessRoad BuildEndlessRunScene(const char* overlayConfig, std::string_view sceneName) {
     auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
     if (overlayConfig) ReadSceneConfigInto(overlayConfig, config);
     const Vec3 start = config.playerStart;
@@ -141,10 +141,10 @@ EndlessRoad BuildEndlessRunScene(const char* overlayConfig) {
     controller.gravity = config.gravity;
     controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
 
-    BuildMainGameUI();
+    BuildMainGameUI(sceneName);
     return world;
 }
 
-void BuildMainGameScene(Scene&) { BuildEndlessRunScene(nullptr); }
+void BuildMainGameScene(Scene& scene) { BuildEndlessRunScene(nullptr, scene.name()); }
 
 }  // namespace prism

@@ -3,6 +3,8 @@
 // endless road with its blocks and pickups (endless_road.hpp), the input
 // controller, the main game controller with its follow camera, the sky, and
 // the UI with the HUD and the pause screen.
+#include <string_view>
+
 #include "platform/core/scene.hpp"
 
 namespace prism {
@@ -16,8 +18,8 @@ struct EndlessRoad;
 void BuildMainGameScene(Scene& scene);
 // The main game scene from its content file with the members of
 // `overlayConfig` (a content file of the same shape, or null) read over it,
-// for the scenes that vary it. Returns the scene's world so that a variant
-// can add to it.
-EndlessRoad BuildEndlessRunScene(const char* overlayConfig);
+// for the scenes that vary it, named `sceneName`. Returns the scene's world
+// so that a variant can add to it.
+EndlessRoad BuildEndlessRunScene(const char* overlayConfig, std::string_view sceneName);
 
 }  // namespace prism

@@ -2,6 +2,7 @@
 
 #include "scenes/templates/ad_manager_template.hpp"
 #include "scenes/templates/audio_manager_template.hpp"
+#include "scenes/templates/dreamlo_social_platform_template.hpp"
 #include "scenes/templates/item_cd_manager_template.hpp"
 #include "scenes/templates/player_assets_center_template.hpp"
 #include "scenes/templates/preloaded_templates_template.hpp"
@@ -17,6 +18,7 @@ std::vector<TemplateRef> Preloads() {
         ItemCDManagerTemplate(),
         PreloadedTemplatesTemplate(),
         AdManagerTemplate(),
+        DreamloSocialPlatformTemplate(),
     };
 }
 

@@ -13,6 +13,19 @@
 #include "ui_helpers/localization_text_extension.hpp"
 
 namespace prism {
+namespace {
+
+// The first object of that name anywhere under `root`, depth first: the
+// layouts are free to group the screen's parts.
+GameObject* FindUnder(const GameObject& root, std::string_view name) {
+    for (const auto& child : root.children()) {
+        if (child->name == name) return child.get();
+        if (GameObject* found = FindUnder(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 float CustomLeaderboardPanel::cellHeight() {
     return Screen::width() < Screen::height() ? TALL_CELL_HEIGHT : WIDE_CELL_HEIGHT;
@@ -20,9 +33,9 @@ float CustomLeaderboardPanel::cellHeight() {
 
 void CustomLeaderboardPanel::Awake() {
     rankingScrollView = gameObject().GetComponentInChildren<ScrollRect>(/*includeInactive=*/true);
-    const GameObject* button = gameObject().Find(EDIT_NAME_BUTTON);
+    const GameObject* button = FindUnder(gameObject(), EDIT_NAME_BUTTON);
     editPlayerNameButton = button ? button->GetComponent<Button>() : nullptr;
-    const GameObject* tips = gameObject().Find(TIPS_TEXT);
+    const GameObject* tips = FindUnder(gameObject(), TIPS_TEXT);
     tipsText = tips ? tips->GetComponent<Text>() : nullptr;
     if (!rankingScrollView) Log::Error(Describe() + ": no scroll view among its children; no rows are shown");
     if (!tipsText) Log::Error(Describe() + ": no text " + TIPS_TEXT + "; the loading state is not shown");
@@ -100,7 +113,7 @@ void CustomLeaderboardPanel::SetAllowEditPlayerName(bool allow) {
 }
 
 void CustomLeaderboardPanel::SetTitleLocalizaion(const std::string& term) {
-    const GameObject* title = gameObject().Find(TITLE_TEXT);
+    const GameObject* title = FindUnder(gameObject(), TITLE_TEXT);
     Text* text = title ? title->GetComponent<Text>() : nullptr;
     if (!text || !LocalizationTextExtension::SetLocalizedTerm(*text, term))
         Log::Error(Describe() + ": no localised text " + TITLE_TEXT + "; the title \"" + term + "\" is not shown");

@@ -6,9 +6,9 @@
 // It knows nothing of where the rows come from: its opener gives it a load
 // action, the board (for the title) and the local player.
 //
-// On creation it finds the first scroll view among its children and its
-// children "EditNameButton" and "TipsText", and hides the scroll view and
-// the name editor. Then: SetLeaderboard, StartLoadRanking; the load
+// On creation it finds the first scroll view among its children and the
+// objects "EditNameButton" and "TipsText" under it (at any depth, as
+// "TitleText"), and hides the scroll view and the name editor. Then: SetLeaderboard, StartLoadRanking; the load
 // action's completion shows the rows or a tips term. Its close button
 // destroys it; a load that completes after that changes nothing.
 #include <functional>

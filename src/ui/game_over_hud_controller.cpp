@@ -31,8 +31,12 @@
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
+#include "social/active_social_service.hpp"
+#include "social/dreamlo_social_platform.hpp"
+#include "social/social_platform_center.hpp"
 #include "ui/game_over_rules.hpp"
 #include "ui/pickup_text.hpp"
+#include "ui/ranking_change.hpp"
 #include "ui_helpers/localization_text_extension.hpp"
 #include "ui_helpers/text_helper.hpp"
 
@@ -51,6 +55,7 @@ constexpr const char* SCORE_PARAMETER = "SCORE";
 constexpr const char* COUNT_PICKUPS = "CountPickups";
 constexpr const char* REPLAY_EVENT = "Replay";
 constexpr const char* SHARE_EVENT = "ClickShare";
+constexpr const char* OPEN_LEADERBOARD_EVENT = "OpenLeaderboard";
 
 constexpr std::array<const char*, 5> PANEL_BUTTONS = {
     GameOverHUDController::HOME_BUTTON, GameOverHUDController::REPLAY_BUTTON, GameOverHUDController::RANK_BUTTON,
@@ -195,7 +200,55 @@ void GameOverHUDController::TryShowInsertAd() {
     AdManagerExtensionNormalInsertAds::ShowNormalInsertAd(manager, pace.videoIndex, pace.interstitialIndex);
 }
 
-void GameOverHUDController::LoadRankingChange(int64_t, int64_t, bool) {}
+void GameOverHUDController::LoadRankingChange(int64_t, int64_t best, bool) {
+    if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
+        web->ReportScore(best, dreamloLeaderboardId, [](bool) {});
+    else
+        Log::Warning(Describe() + ": there is no DreamloSocialPlatform; the best score is not sent to the web board");
+    ISocialService* service = ActiveSocialService::Get();
+    if (!service) {
+        LoadScore(SocialPlatformCenter::GetPlayerCachedRanking(leaderboardId));
+        return;
+    }
+    service->ReportScore(best, leaderboardId, [self = Ref<GameOverHUDController>(this)](bool) {
+        if (GameOverHUDController* screen = self.Get())
+            screen->LoadScore(SocialPlatformCenter::GetPlayerCachedRanking(screen->leaderboardId));
+    });
+}
+
+void GameOverHUDController::LoadScore(int oldRanking) {
+    ISocialService* service = ActiveSocialService::Get();
+    if (!service) {
+        SetRankingChange(oldRanking, oldRanking);
+        return;
+    }
+    std::shared_ptr<IRankBoard> board = service->CreateLeaderboard();
+    board->SetId(leaderboardId);
+    board->SetUserFilter({service->localUser().id()});
+    board->SetTimeScope(IRankBoard::TimeScope::AllTime);
+    service->LoadScores(*board, [self = Ref<GameOverHUDController>(this), board, oldRanking](bool success) {
+        GameOverHUDController* screen = self.Get();
+        if (!screen) return;
+        int newRanking = oldRanking;
+        if (std::shared_ptr<IRankScore> own = success ? board->localUserScore() : nullptr) {
+            newRanking = own->rank();
+            // A higher score kept by the service raises the local best.
+            const Scene* scene = screen->gameObject().scene();
+            PlayerAssetsCenter::SetBestScore(scene ? scene->name() : std::string(),
+                                             static_cast<int>(static_cast<int32_t>(own->value())));
+        }
+        screen->SetRankingChange(oldRanking, newRanking);
+    });
+}
+
+void GameOverHUDController::SetRankingChange(int oldRanking, int newRanking) {
+    const RankingChange change = DecideRankingChange(oldRanking, newRanking);
+    if (change.cacheNewRanking) SocialPlatformCenter::CachePlayerRanking(leaderboardId, newRanking);
+    if (Text* text = rankText.Get()) {
+        text->richText = true;
+        text->SetText(change.text);
+    }
+}
 
 void GameOverHUDController::OnClickReplay() {
     SettleBeforeLeaving();
@@ -217,7 +270,13 @@ void GameOverHUDController::OnClickShare() {
     AnalyticsHelper::LogEvent(SHARE_EVENT);
 }
 
-void GameOverHUDController::OnClickRank() {}
+void GameOverHUDController::OnClickRank() {
+    if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
+        web->ShowLeaderboardUI(dreamloLeaderboardId);
+    else
+        Log::Error(Describe() + ": there is no DreamloSocialPlatform; the leaderboard does not open");
+    AnalyticsHelper::LogEvent(OPEN_LEADERBOARD_EVENT);
+}
 
 void GameOverHUDController::OnClickMoreGame() {}
 

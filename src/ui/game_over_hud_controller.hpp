@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "app/game_controller.hpp"
 #include "platform/core/component.hpp"
@@ -61,6 +62,10 @@ public:
     Ref<Text> comboText;
     // The ranking and its change; emptied at the first frame.
     Ref<Text> rankText;
+    // The public code of the screen's board on the web leaderboard.
+    std::string dreamloLeaderboardId;
+    // The active social service's id of the same board, and the key of the cached rank.
+    std::string leaderboardId;
     int comboToScore = 10;
     // Must be above 0; otherwise no diamonds are made and every coin stays a material.
     int colorMaterialPerDiamonds = 10;
@@ -82,9 +87,15 @@ public:
     void StartDiamondAnim(int i);
     // The ad break after the count.
     void TryShowInsertAd();
-    // Where the ranking flow starts with the settled scores; the game has no
-    // leaderboards yet, so nothing follows.
+    // The ranking flow, from the settled scores: reports the best score to
+    // the web board and to the active social service, then loads the
+    // player's new rank on the active service (LoadScore) and shows it with
+    // its change against the cached rank (SetRankingChange). The answers may
+    // come in any later frame; a failed report or load shows the cached rank
+    // as both old and new.
     void LoadRankingChange(int64_t score, int64_t best, bool newRecord);
+    void LoadScore(int oldRanking);
+    void SetRankingChange(int oldRanking, int newRanking);
 
     // Reloads the screen's scene for a new run.
     void OnClickReplay();
@@ -92,7 +103,7 @@ public:
     void OnClickHome();
     // Copies the share text and opens the screenshot share sheet with it.
     void OnClickShare();
-    // The leaderboard screen belongs to the ranking flow; nothing yet.
+    // Opens the game's leaderboard screen for the web board.
     void OnClickRank();
     // Its button is hidden.
     void OnClickMoreGame();

@@ -7,11 +7,13 @@
 #include "platform/audio/audio_clip_library.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/content_path.hpp"
+#include "platform/core/log.hpp"
 #include "platform/l10n/localization_params_manager.hpp"
 #include "platform/l10n/localize.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "scenes/social_boards.hpp"
 #include "scenes/templates/diamonds_hud_layout.hpp"
 #include "scenes/templates/ui_layout.hpp"
 #include "ui/game_over_hud_controller.hpp"
@@ -91,7 +93,7 @@ void BuildPanel(GameObject& hud, Controller& controller) {
 
 }  // namespace
 
-GameObject& BuildGameOverHUD(GameObject& canvas) {
+GameObject& BuildGameOverHUD(GameObject& canvas, std::string_view sceneName) {
     GameObject& hud = StretchUIObject(GAME_OVER_HUD_NAME, canvas).gameObject();
     // The shade catches every tap, so nothing behind the screen reacts.
     hud.AddComponent<Image>().color = SHADE_COLOR;
@@ -102,6 +104,13 @@ GameObject& BuildGameOverHUD(GameObject& canvas) {
     controller.bestDistanceText = &BuildLocalizedLine(hud, "Best", -290, 100, 72, BEST_COLOR);
     controller.comboText = &BuildLocalizedLine(hud, "Combo", -400, 90, 60, DETAIL_COLOR);
     controller.rankText = &BuildLine(hud, "Rank", -500, 80, 56, DETAIL_COLOR);
+    if (const SocialBoard* board = SocialBoards::Content().GameOverBoard(sceneName)) {
+        controller.dreamloLeaderboardId = board->publicCode;
+        controller.leaderboardId = board->publicCode;
+    } else {
+        Log::Error("the scene \"" + std::string(sceneName) + "\" has no game-over board in " +
+                   SocialBoards::CONTENT_FILE + "; its game-over screen shows no rank");
+    }
     controller.pickupsText = &BuildPickups(hud);
     controller.diamondHud = &BuildDiamondsHUD(hud, {1, 1}, {1, 1}, {-40, -30});
     BuildPanel(hud, controller);

@@ -6,7 +6,11 @@
 // sound) in the middle, and the buttons "Panel/HomeButton",
 // "Panel/ReplayButton", "Panel/RankButton", "Panel/ShareButton" and
 // "Panel/MoreGameButton" near the bottom, above the banner. Its "GameOver"
-// clip comes from content/ui/game_over.json.
+// clip comes from content/ui/game_over.json. Its web board (and the active
+// service's board, the same one) is the scene's game-over board of
+// content/social/boards.json.
+#include <string_view>
+
 #include "platform/core/game_object.hpp"
 
 namespace prism {
@@ -14,6 +18,7 @@ namespace prism {
 inline constexpr const char* GAME_OVER_HUD_NAME = "GameOverHUD";
 inline constexpr const char* GAME_OVER_CLIP = "ui/game_over.json";
 
-GameObject& BuildGameOverHUD(GameObject& canvas);
+// For the scene named `sceneName`; a scene without a game-over board shows no rank.
+GameObject& BuildGameOverHUD(GameObject& canvas, std::string_view sceneName);
 
 }  // namespace prism

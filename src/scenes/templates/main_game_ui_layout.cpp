@@ -9,7 +9,7 @@
 
 namespace prism {
 
-GameObject& BuildMainGameUI() {
+GameObject& BuildMainGameUI(std::string_view sceneName) {
     GameObject& ui = GameObject::Create(MAIN_GAME_UI_NAME);
     auto& scaler = ui.AddComponent<CanvasScaler>();
     auto& autoScale = ui.AddComponent<AutoScaleWithScreen>();
@@ -17,7 +17,7 @@ GameObject& BuildMainGameUI() {
     ui.AddComponent<Canvas>();
     BuildGamePlayHUD(ui);
     BuildPauseHUD(ui);
-    BuildGameOverHUD(ui);
+    BuildGameOverHUD(ui, sceneName);
     return ui;
 }
 

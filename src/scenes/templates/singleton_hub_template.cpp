@@ -2,6 +2,7 @@
 
 #include "app/game.hpp"
 #include "app/singleton_hub.hpp"
+#include "social/social_platform_center.hpp"
 
 namespace prism {
 
@@ -9,6 +10,7 @@ TemplateRef SingletonHubTemplate() {
     return MakeTemplate("SingletonHub", [](GameObject& o) {
         o.AddComponent<Game>();
         o.AddComponent<SingletonHub>();
+        o.AddComponent<SocialPlatformCenter>();
     });
 }
 

@@ -93,10 +93,13 @@ TEST_F(SimProgram, TheTraceListsSceneLoadsStatesAndLogLines) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto traced = run.Report()["events"];
     ASSERT_TRUE(traced.is_array());
-    // The ad networks' and the HUD's events have their own tests.
+    // The ad networks' and the HUD's events have their own tests; info lines
+    // (a first launch's player name) say nothing about the order.
     auto events = nlohmann::json::array();
     for (const auto& e : traced)
-        if (e["type"] != "ad" && !e["type"].get<std::string>().starts_with("hud")) events.push_back(e);
+        if (e["type"] != "ad" && !e["type"].get<std::string>().starts_with("hud") &&
+            !(e["type"] == "log" && e["level"] == "info"))
+            events.push_back(e);
     std::vector<std::string> seen;
     for (auto& e : events) {
         ASSERT_TRUE(e.contains("frame") && e.contains("time")) << e;
@@ -126,7 +129,8 @@ TEST_F(SimProgram, StartingInAnotherSceneStillHasTheSharedObjects) {
     auto report = run.Report();
     EXPECT_EQ(report["scene"], "MainGame");
     EXPECT_EQ(report["fixedSteps"], 25) << "the Game preload paused the game";
-    for (auto& e : report["events"]) EXPECT_NE(e["type"], "log") << "no warning such as a missing Game: " << e;
+    for (auto& e : report["events"])
+        EXPECT_TRUE(e["type"] != "log" || e["level"] == "info") << "no warning such as a missing Game: " << e;
 }
 
 TEST_F(SimProgram, TheDataFolderHoldsTheStoreAndTheDefaultLeavesNothingBehind) {
