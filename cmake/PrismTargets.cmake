@@ -34,11 +34,54 @@ function(prism_add_folder dir)
   add_subdirectory(${dir})
 endfunction()
 
-# prism_test(NAME SOURCES... DEPS lib...) : a GoogleTest binary registered with ctest.
+# The main every test binary runs, which puts the process-wide state back
+# around each test (tests/support/process_state.hpp).
+function(prism_test_main_target)
+  if(NOT TARGET prism_test_main)
+    add_library(prism_test_main OBJECT ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp
+                                       ${CMAKE_SOURCE_DIR}/tests/support/process_state.cpp)
+    target_link_libraries(prism_test_main PUBLIC prism_options GTest::gtest)
+    target_include_directories(prism_test_main PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+  endif()
+endfunction()
+
+# prism_state_resets(OUT lib...) : the reset objects (tests/support/process_state/
+# <library>.cpp) of every library that `lib...` link, directly or through others.
+function(prism_state_resets out)
+  set(found "")
+  set(seen "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(NOT lib MATCHES "^prism_" OR NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    set(reset ${CMAKE_SOURCE_DIR}/tests/support/process_state/${lib}.cpp)
+    if(EXISTS ${reset})
+      if(NOT TARGET ${lib}_state_reset)
+        add_library(${lib}_state_reset OBJECT ${reset})
+        target_link_libraries(${lib}_state_reset PRIVATE prism_test_main ${lib})
+      endif()
+      list(APPEND found ${lib}_state_reset)
+    endif()
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    if(deps)
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# prism_test(NAME SOURCES... DEPS lib...) : a GoogleTest binary registered with
+# ctest, running the shared test main with the resets of what it links.
+# Helpers shared by several test folders are in tests/support/.
 function(prism_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  prism_test_main_target()
+  prism_state_resets(resets ${T_DEPS})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE prism_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE prism_options prism_test_main ${resets} ${T_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE PRISM_CONTENT_DIR="${PRISM_SOURCE_CONTENT_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRISM_CONTENT_DIR=${PRISM_SOURCE_CONTENT_DIR}")
@@ -49,5 +92,4 @@ endfunction()
 function(prism_allocation_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   prism_test(${name} SOURCES ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/allocation_counter.cpp DEPS ${T_DEPS})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 endfunction()

@@ -23,7 +23,7 @@ void Seed(RandomState& st, uint64_t seed) {
 RandomState& State() {
     static RandomState st = [] {
         RandomState r{};
-        Seed(r, 1);
+        Seed(r, Random::DEFAULT_SEED);
         return r;
     }();
     return st;

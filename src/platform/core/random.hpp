@@ -7,6 +7,9 @@ namespace prism {
 
 class Random {
 public:
+    // The seed the source starts from until InitState is called.
+    static constexpr uint64_t DEFAULT_SEED = 1;
+
     static void InitState(uint64_t seed);
     // Uniform in [0, 1].
     static float value();
