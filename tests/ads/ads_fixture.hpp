@@ -1,7 +1,8 @@
 #pragma once
-// A running engine with a scene canvas, a memory store, a fake clock, fresh
-// test ad networks (2-second ads) and an ad manager object carrying the
-// adapters, the hub and the cross-promotion ads the test asks for.
+// A running engine (services_fixture.hpp) with a scene canvas, a fake clock
+// at new year 2024, test ad networks with 2-second ads and an ad manager
+// object carrying the adapters, the hub and the cross-promotion ads the test
+// asks for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/screen.hpp"
 #include "platform/services/android_bridge.hpp"
 #include "platform/services/test_ad_banner.hpp"
 #include "platform/services/test_ads.hpp"
@@ -30,6 +30,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "services_fixture.hpp"
 
 namespace prism {
 
@@ -44,27 +45,15 @@ struct AdParts {
     bool localAd = true;
 };
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public test::ServicesTest {
 protected:
     void SetUp() override {
-        Screen::SetSize(1280, 720);
-        Log::Clear();
-        Prefs::SetCurrent(nullptr);
-        TestAds::Reset();
-        UrlOpener::Reset();
-        AndroidBridge::Reset();
+        ServicesTest::SetUp();
         Clock::SetFake(NEW_YEAR_2024);
-        Random::InitState(1);
-        AdManagerExtensionNormalInsertAds::tryShowAdTimes = 1;
         TestAdSettings settings;
         settings.adSeconds = 2;
         TestAds::ApplyToAll(settings);
         CreateUIObject("Canvas", nullptr).AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        TestAds::Reset();
-        Clock::UseSystem();
-        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     }
 
     static void SetFill(TestAds::NetworkId id, bool fills) {
@@ -129,14 +118,6 @@ protected:
         return e;
     }
 
-    // Frames of 0.1 s; the wall clock moves with them.
-    void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            engine.Frame(0.1f);
-            Clock::AdvanceFake(0.1);
-        }
-    }
-
     // A seed of the random source whose first start index is `index`.
     static uint64_t SeedForStartIndex(int index) {
         for (uint64_t seed = 1;; ++seed) {
@@ -155,7 +136,6 @@ protected:
         return int(std::count(list.begin(), list.end(), item));
     }
 
-    Engine engine;
     AdManager* manager = nullptr;
     AdMobScript* admob = nullptr;
     VungleScript* vungle = nullptr;

@@ -56,8 +56,7 @@ TEST_F(InsertTypeAdHubTest, TheRandomStartIndexPicksTheFirstNetworkToTryAndFalls
         {false, 2, "AdMob rewardedVideo"},  // the second network has no adapter: 2, then 0
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        StartNextCase();
         MakeManager({.vungle = c.vungle});
         Random::InitState(SeedForStartIndex(c.start));
         EXPECT_TRUE(hub->PlayRewardAdVideo()) << c.start;
@@ -143,8 +142,7 @@ TEST_F(InsertTypeAdHubTest, EveryNetworksCloseRaisesBothClosedEvents) {
          {"started hub", "shown hub", "rewarded videoAds", "videoClosed videoAds", "closed videoAds"}},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        StartNextCase();
         FillOnly(c.network);
         MakeManager();
         Listen();

@@ -21,7 +21,6 @@ protected:
     void TearDown() override {
         LocalAd::onAdClosed.Remove(this);
         LocalAd::onAdReward.Remove(this);
-        AdsTest::TearDown();
     }
 
     // A manager with only cross-promotion ads.

@@ -66,8 +66,7 @@ TEST_F(NormalInsertAdsTest, TurnsFallBackToTheOtherKindOfAd) {
         {12, true, true, "UnityAds video"},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
+        StartNextCase();
         MakeEmptyManager();
         if (c.interstitial) LoadInterstitial();
         if (c.video) LoadThirdNetworkVideo();

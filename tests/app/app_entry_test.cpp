@@ -19,7 +19,6 @@ constexpr float DT = 1.0f / 60;
 class AppEntryTest : public ::testing::Test {
 protected:
     AppEntryTest() {
-        Log::Clear();
         SceneManager::Register("Main", [](Scene&) { GameObject::Create("MainThing"); });
     }
     // An entry object with the slider on a grandchild.
@@ -123,7 +122,6 @@ TEST_F(AppEntryTest, NetworkTestReachesTheConfiguredEndpointsAndIgnoresResults) 
     EXPECT_EQ(client->RequestedUrls(), entry.networkTestUrls);
     EXPECT_EQ(client->PendingCount(), 0u);
     EXPECT_EQ(Log::Count(LogLevel::Exception), 0);
-    Net::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr float DT = 1.0f / 60;
 
 class DelayInvokeTest : public ::testing::Test {
 protected:
-    DelayInvokeTest() : owner(GameObject::Create("Owner")) { Log::Clear(); }
+    DelayInvokeTest() : owner(GameObject::Create("Owner")) {}
 
     int CallObjects() const {
         int n = 0;

@@ -1,34 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "app/game_constants.hpp"
 #include "app/player_setting.hpp"
 #include "app/player_setting_rw.hpp"
-#include "platform/store/memory_store.hpp"
 #include "platform/store/prefs.hpp"
 
 namespace prism {
 namespace {
 
-class PlayerSettingTest : public ::testing::Test {
-protected:
-    PlayerSettingTest() { Prefs::SetCurrent(std::make_shared<MemoryStore>()); }
-    ~PlayerSettingTest() override {
-        PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
-        Prefs::SetCurrent(nullptr);
-    }
-};
-
-TEST_F(PlayerSettingTest, KeysCarryTheDefaultPlayerId) {
+TEST(PlayerSettingTest, KeysCarryTheDefaultPlayerId) {
     EXPECT_EQ(PlayerSetting::UUID(), "Default");
     EXPECT_EQ(PlayerSetting::GetPlayerSettingKey("ControllerType"), "Default:ControllerType");
     EXPECT_EQ(PlayerSetting::GetPlayerSettingKey("a:b"), "Default:a:b") << "no escaping";
     EXPECT_EQ(PlayerSetting::GetPlayerSettingKey(""), "Default:");
 }
 
-TEST_F(PlayerSettingTest, SetPlayerUUIDChangesThePrefixAndRefusesAnEmptyId) {
+TEST(PlayerSettingTest, SetPlayerUUIDChangesThePrefixAndRefusesAnEmptyId) {
     PlayerSetting::SetPlayerUUID("p42");
     EXPECT_EQ(PlayerSetting::GetPlayerSettingKey("ControllerType"), "p42:ControllerType");
     try {
@@ -40,7 +29,7 @@ TEST_F(PlayerSettingTest, SetPlayerUUIDChangesThePrefixAndRefusesAnEmptyId) {
     EXPECT_EQ(PlayerSetting::UUID(), "p42") << "the id in place is kept";
 }
 
-TEST_F(PlayerSettingTest, ControllerTypeIsStoredUnderThePlayerKey) {
+TEST(PlayerSettingTest, ControllerTypeIsStoredUnderThePlayerKey) {
     EXPECT_EQ(PlayerSetting::PlayerControllerType(), GameConstants::GAME_CONTROLLER_TYPE_KEWBOARD)
         << "a fresh install";
     EXPECT_TRUE(PlayerSetting::SetPlayerControllerType(GameConstants::GAME_CONTROLLER_TYPE_SCREEN_SWIPE));
@@ -53,7 +42,7 @@ TEST_F(PlayerSettingTest, ControllerTypeIsStoredUnderThePlayerKey) {
     EXPECT_EQ(PlayerSetting::PlayerControllerType(), start) << "three presses come back round";
 }
 
-TEST_F(PlayerSettingTest, ReadWriteGoesThroughPlayerKeys) {
+TEST(PlayerSettingTest, ReadWriteGoesThroughPlayerKeys) {
     EXPECT_EQ(PlayerSettingRW::getPlayerString("Name"), "");
     EXPECT_EQ(PlayerSettingRW::getPlayerIntValue("Count"), 0);
     EXPECT_EQ(PlayerSettingRW::getPlayerIntValue("Count", 7), 7);

@@ -20,6 +20,7 @@
 #include "platform/services/android_bridge.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/prefs.hpp"
+#include "temp_dir.hpp"
 
 namespace prism {
 namespace {
@@ -28,15 +29,7 @@ using Strings = std::vector<std::string>;
 
 class StoreServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        UrlOpener::Reset();
-        AndroidBridge::Reset();
-        AndroidBridge::SetPackageName("com.pemrik.prismrun");
-        RequestAndroidPermission::requested = false;
-        ProducerSplash::splashShown = false;
-    }
-    void TearDown() override { Prefs::SetCurrent(nullptr); }
+    void SetUp() override { AndroidBridge::SetPackageName("com.pemrik.prismrun"); }
 
     static std::vector<std::string> CallNames() {
         std::vector<std::string> out;
@@ -125,8 +118,8 @@ TEST_F(StoreServicesTest, AnAnalyticsEventReachesTheLogger) {
 }
 
 TEST_F(StoreServicesTest, TheScreenshotIsAPngFileUriInTheDataFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / ("prism-app-" + std::to_string(::getpid()));
-    ASSERT_TRUE(Prefs::OpenDefault(dir));
+    const test::TempDir dir;
+    ASSERT_TRUE(Prefs::OpenDefault(dir.path));
     engine.AddSystem<NullRenderer>();
     const Bitmap image = ImageUtil::CreateScreenshotTexture2D();
     EXPECT_EQ(image.width, Screen::width());
@@ -135,10 +128,8 @@ TEST_F(StoreServicesTest, TheScreenshotIsAPngFileUriInTheDataFolder) {
     ASSERT_EQ(uri.rfind("file://", 0), 0u) << uri;
     const std::filesystem::path file = uri.substr(7);
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(file.parent_path(), std::filesystem::absolute(dir));
+    EXPECT_EQ(file.parent_path(), std::filesystem::absolute(dir.path));
     EXPECT_EQ(file.extension(), ".png");
-    Prefs::SetCurrent(nullptr);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(StoreServicesTest, TheSplashShowsOnItsFirstSceneOnlyAndGoesAfterItsTime) {

@@ -50,17 +50,12 @@ TEST(ArrayContainsExtensionTest, FindsByValue) {
     EXPECT_FALSE(ArrayContainsExtension::Contains(std::vector<int>{}, 0));
 }
 
-class DateTimeUtilTest : public ::testing::Test {
-protected:
-    void TearDown() override { Clock::UseSystem(); }
-};
-
-TEST_F(DateTimeUtilTest, UnixTimeSpanCountsSecondsSince1970) {
+TEST(DateTimeUtilTest, UnixTimeSpanCountsSecondsSince1970) {
     Clock::SetFake(Clock::UNIX_EPOCH_TICKS + 15'000'000, 3 * 3600 * Clock::TICKS_PER_SECOND);
     EXPECT_DOUBLE_EQ(DateTimeUtil::UnixTimeSpan(), 1.5) << "UTC, whatever the local zone";
 }
 
-TEST_F(DateTimeUtilTest, ChinaTimeZoneIsExactlyEightHoursAhead) {
+TEST(DateTimeUtilTest, ChinaTimeZoneIsExactlyEightHoursAhead) {
     const int64_t hour = 3600 * Clock::TICKS_PER_SECOND;
     for (auto [offset, china] : {std::pair{8 * hour, true}, {7 * hour, false}, {8 * hour + hour / 2, false}, {-8 * hour, false}}) {
         Clock::SetFake(Clock::UNIX_EPOCH_TICKS, offset);

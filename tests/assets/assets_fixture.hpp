@@ -1,6 +1,6 @@
 #pragma once
-// A running engine for the diamond screens: a memory store, a fake wall clock
-// that moves with the frames, the null audio backend with sound on, the
+// A running engine for the diamond screens: a fake wall clock at new year
+// 2024 that moves with the frames, the null audio backend with sound on, the
 // shared audio manager, player assets and cooldown manager (with the timed
 // diamond reward), and a 1280x720 canvas to put counters and panels on.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "assets/item_cd_manager.hpp"
 #include "assets/player_assets_center.hpp"
 #include "audio/audio_manager.hpp"
+#include "audio_manager_object.hpp"
 #include "platform/audio/audio_clip_library.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -23,7 +24,6 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/screen.hpp"
 #include "platform/services/test_ads.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui/canvas.hpp"
@@ -40,13 +40,8 @@ inline constexpr float DT = 0.02f;
 inline constexpr const char* HUD_CLIP = "Count";
 inline constexpr const char* SPEND_CLIP = "Diamond";
 
-inline bool FreshDevice() {
-    Screen::SetSize(1280, 720);
-    Prefs::SetCurrent(nullptr);
-    Log::Clear();
+inline bool NewYearWithSoundOn() {
     Clock::SetFake(NEW_YEAR_2024);
-    TestAds::Reset();
-    AudioManager::ForgetCachedState();
     AudioManager::SetSoundVolume(1);
     return true;
 }
@@ -92,12 +87,6 @@ inline DiamondsHUD& MakeHUD(GameObject& parent, const std::string& name = "Diamo
 }
 class AssetsTest : public ::testing::Test {
 protected:
-    ~AssetsTest() override {
-        Clock::UseSystem();
-        TestAds::Reset();
-        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
-    }
-
     // One frame; the wall clock moves with it.
     void Frame(float dt = DT) {
         engine.Frame(dt);
@@ -135,16 +124,10 @@ protected:
         return n;
     }
 
-    bool fresh = FreshDevice();
+    bool newYear = NewYearWithSoundOn();
     Engine engine;
     NullAudio& audio = AudioSystem::Install(engine, std::make_unique<NullAudio>());
-    GameObject& audioObject = [] () -> GameObject& {
-        GameObject& o = GameObject::Create("AudioManager");
-        o.AddComponent<AudioSource>();
-        o.AddComponent<AudioSource>();
-        o.AddComponent<AudioManager>();
-        return o;
-    }();
+    GameObject& audioObject = MakeAudioManager();
     PlayerAssetsCenter& assets = GameObject::Create("PlayerAssetsCenter").AddComponent<PlayerAssetsCenter>();
     GameObject& canvas = [] () -> GameObject& {
         GameObject& o = CreateUIObject("Canvas", nullptr);

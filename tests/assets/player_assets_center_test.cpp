@@ -8,16 +8,15 @@
 #include "assets/player_assets_center.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/store/prefs.hpp"
+#include "process_state.hpp"
 
 namespace prism {
 namespace {
 
+// An engine on a fresh device: the cases of a table each get their own.
 struct AssetsScene {
     Engine engine;
-    AssetsScene() {
-        Prefs::SetCurrent(nullptr);
-        Log::Clear();
-    }
+    AssetsScene() { test::ResetProcessState(); }
 };
 
 TEST(PlayerAssetsCenter, AFreshStoreHoldsNothing) {

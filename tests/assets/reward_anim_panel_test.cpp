@@ -118,7 +118,6 @@ TEST_F(RewardAnimPanelTest, WithoutACounterTheRewardIsStoredAtOnceAndTheCallback
 }
 
 TEST_F(RewardAnimPanelTest, ATemplateWithoutAnIconFailsWhenThePanelIsCreated) {
-    Log::Clear();
     Instantiate(*PanelTemplate("DY"), &canvas);
     EXPECT_TRUE(Log::Contains(LogLevel::Exception, "has no icon \"DY\""));
 }

@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "../platform/store/temp_dir.hpp"
 #include "assets_fixture.hpp"
+#include "temp_dir.hpp"
 
 namespace prism::test {
 namespace {
@@ -25,8 +25,6 @@ public:
     ~Launch() {
         Prefs::Flush();
         engine.reset();
-        Prefs::SetCurrent(nullptr);
-        Clock::UseSystem();
     }
     void Run(double seconds) {
         for (int i = 0; i < int(seconds / DT); ++i) {

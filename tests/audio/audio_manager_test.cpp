@@ -25,7 +25,7 @@ TEST_F(AudioManagerTest, TakesItsObjectsTwoSourcesAndSurvivesSceneLoads) {
 }
 
 TEST_F(AudioManagerTest, ALaterInstanceDestroysItsObjectAndTheFirstStays) {
-    SceneManager::Register("Home", [](Scene&) { test::MakeAudioManagerObject(); });
+    SceneManager::Register("Home", [](Scene&) { test::MakeAudioManager(); });
     SceneManager::LoadScene("Home");
     engine.Frame(DT);
     engine.Frame(DT);

@@ -13,8 +13,6 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/sky_material.hpp"
-#include "platform/store/memory_store.hpp"
-#include "platform/store/prefs.hpp"
 #include "player/camera_follow.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/templates/player_template.hpp"
@@ -26,12 +24,6 @@ using GameState = GameController::GameState;
 using PlayerState = PlayerController::PlayerState;
 
 constexpr float DT = 0.02f;
-
-bool FreshStore() {
-    Prefs::SetCurrent(std::make_shared<MemoryStore>());
-    Log::Clear();
-    return true;
-}
 
 // The run's spine in miniature: the Game, the player from its template just
 // above a long ground, a follow camera behind it, and the main game
@@ -75,7 +67,6 @@ protected:
         bool operator==(const Change&) const = default;
     };
 
-    bool fresh = FreshStore();
     Engine engine;
     Game& game = GameObject::Create("Game").AddComponent<Game>();
     std::shared_ptr<Material> skyMaterial = SkyMaterial::Create(Color::white(), Color::white(), Color::white());

@@ -13,10 +13,7 @@ constexpr float DT = 0.02f;  // one physics step per frame
 
 class CameraFollowTest : public ::testing::Test {
 protected:
-    CameraFollowTest() {
-        Log::Clear();
-        camera.transform().localPosition = {0, 4, -6};
-    }
+    CameraFollowTest() { camera.transform().localPosition = {0, 4, -6}; }
     // The share of the camera's gap to its desired place closed in one step
     // after the target jumps 10 units along x.
     float ShareClosedInOneStep() {

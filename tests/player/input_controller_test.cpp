@@ -5,7 +5,6 @@
 
 #include "app/game_constants.hpp"
 #include "app/player_setting.hpp"
-#include "platform/core/screen.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/input/swipe_direction.hpp"
 #include "platform/input/swipe_recognizer.hpp"
@@ -28,11 +27,10 @@ constexpr RoadChange MOVED_LEFT{1, 0, 0};
 constexpr RoadChange MOVED_RIGHT{1, 2, 2};
 
 // The running player of PlayerTest, with an input controller on a scripted
-// keyboard and touch screen, in the control type the test stores.
+// keyboard and a touch screen of the default 1280x720, in the control type
+// the test stores.
 class InputControllerTest : public PlayerTest {
 protected:
-    InputControllerTest() { Screen::SetSize(1280, 720); }
-
     // Stores the control type, adds the input controller with both
     // recognisers (switched off, as the scene has them) and lands the player.
     void Start(int controlType) {

@@ -15,7 +15,6 @@ constexpr float DT = 0.1f;
 class TraceRecorderTest : public ::testing::Test {
 protected:
     TraceRecorderTest() {
-        Log::Clear();
         object.transform().localPosition = {1.5f, 0.25f, 10};
         recorder.recordKeys = {KeyCode::T};
     }

@@ -10,9 +10,7 @@
 #include "ads/vungle_script.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/services/test_ads.hpp"
 #include "platform/services/url_opener.hpp"
-#include "platform/store/prefs.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -26,15 +24,10 @@ namespace {
 class AdManagerTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
-        Prefs::SetCurrent(nullptr);
-        TestAds::Reset();
-        UrlOpener::Reset();
         CreateUIObject("Canvas", nullptr).AddComponent<Canvas>();
         ads = &Instantiate(*AdManagerTemplate());
         engine.RunFrames(10, 0.1f);
     }
-    void TearDown() override { TestAds::Reset(); }
 
     template <class T>
     T& Part() {

@@ -15,10 +15,10 @@
 #include "platform/core/random.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/physics/box_collider.hpp"
-#include "platform/store/prefs.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
+#include "process_state.hpp"
 #include "scenes/endless_road.hpp"
 #include "scenes/endless_sunset_scene.hpp"
 #include "scenes/main_game_scene.hpp"
@@ -62,9 +62,9 @@ struct SceneWorld {
 // One run of a scene on an engine of its own, with keys pressed by the test.
 class SceneRun {
 public:
+    // Each run starts as a fresh process would, with its own seed.
     explicit SceneRun(const char* scene) : input(ScriptedInput::Install(engine)) {
-        Log::Clear();
-        Prefs::SetCurrent(nullptr);
+        test::ResetProcessState();
         Random::InitState(3);
         RegisterScenes();
         CreatePreloads();
@@ -231,7 +231,6 @@ TEST(EndlessRoadBuildTest, APlayerOffTheItemLanesIsAFaultOfTheScene) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.what);
         Engine engine;
-        Prefs::SetCurrent(nullptr);
         PlayerTemplateSettings settings;
         settings.laneWidth = c.laneWidth;
         GameObject& player = Instantiate(*PlayerTemplate(settings), {0, 1.5f, 0}, Quat::identity());

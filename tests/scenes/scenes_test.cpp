@@ -19,10 +19,7 @@ constexpr float DT = 1.0f / 60;
 
 class ScenesTest : public ::testing::Test {
 protected:
-    ScenesTest() {
-        Log::Clear();
-        RegisterScenes();
-    }
+    ScenesTest() { RegisterScenes(); }
     Engine engine;
 };
 

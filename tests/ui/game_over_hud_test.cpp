@@ -53,13 +53,7 @@ void Store(const Colors& diamonds, const Colors& materials) {
 
 class GameOverTest : public RunScreenTest {
 protected:
-    GameOverTest() {
-        TestAds::Reset();
-        ShareSheet::Reset();
-        AdManagerExtensionNormalInsertAds::tryShowAdTimes = 1;
-        LocalizationManager::SetCurrentLanguage("en");
-    }
-    ~GameOverTest() override { TestAds::Reset(); }
+    GameOverTest() { LocalizationManager::SetCurrentLanguage("en"); }
 
     // Runs until the player is on the ground, sets the run's tallies and ends it.
     void Die(const Colors& coins, float distance, std::vector<int> combos = {}) {

@@ -12,8 +12,6 @@
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/store/memory_store.hpp"
-#include "platform/store/prefs.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/pickup_text.hpp"
 
@@ -29,8 +27,6 @@ constexpr int FRAMES_PER_STEP = 3;
 class PickupTextTest : public ::testing::Test {
 protected:
     PickupTextTest() {
-        Prefs::SetCurrent(std::make_shared<MemoryStore>());
-        AudioManager::ForgetCachedState();
         AudioManager::SetSoundVolume(1);
         // Longer than a whole count, so a restart would show.
         sound.clip = clips.Get("Count");

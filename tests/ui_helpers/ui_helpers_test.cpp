@@ -7,7 +7,7 @@
 
 #include "app/game.hpp"
 #include "audio/audio_manager.hpp"
-#include "platform/audio/audio_source.hpp"
+#include "audio_manager_object.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
 #include "platform/core/engine.hpp"
@@ -16,8 +16,6 @@
 #include "platform/l10n/localization_manager.hpp"
 #include "platform/l10n/localization_params_manager.hpp"
 #include "platform/l10n/localize.hpp"
-#include "platform/store/memory_store.hpp"
-#include "platform/store/prefs.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
@@ -36,15 +34,10 @@ namespace {
 constexpr float DT = 1.0f / 60;
 
 TEST(ButtonClickEffect, EveryClickPlaysTheEffectAtItsVolumeUntilDestroyed) {
-    Prefs::SetCurrent(std::make_shared<MemoryStore>());
-    AudioManager::ForgetCachedState();
     AudioManager::SetSoundVolume(0.5f);
     Engine engine;
     NullAudio& audio = AudioSystem::Install(engine, std::make_unique<NullAudio>());
-    GameObject& manager = GameObject::Create("AudioManager");
-    manager.AddComponent<AudioSource>();
-    manager.AddComponent<AudioSource>();
-    manager.AddComponent<AudioManager>();
+    test::MakeAudioManager();
     GameObject& object = CreateUIObject("Button", nullptr);
     auto& button = object.AddComponent<Button>();
     auto& effect = object.AddComponent<ButtonClickEffect>();
@@ -73,7 +66,6 @@ TEST(ButtonClickEffect, AnObjectWithoutAButtonIsLeftAlone) {
 
 class TweenObjectTest : public ::testing::Test {
 protected:
-    TweenObjectTest() { Log::Clear(); }
     Engine engine;
     Game& game = GameObject::Create("Game").AddComponent<Game>();
     GameObject& object = GameObject::Create("Flying");
@@ -147,10 +139,7 @@ struct AspectCase {
 };
 void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
 
-class AutoScaleWithScreenTest : public ::testing::TestWithParam<AspectCase> {
-protected:
-    ~AutoScaleWithScreenTest() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
-};
+class AutoScaleWithScreenTest : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(AutoScaleWithScreenTest, ANarrowerScreenMatchesWidthAnyOtherHeight) {
     const AspectCase& c = GetParam();
@@ -179,7 +168,6 @@ INSTANTIATE_TEST_SUITE_P(Aspects, AutoScaleWithScreenTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoScaleWithScreen, FaultsOfTheObjectAreReported) {
-    Log::Clear();
     Engine engine;
     GameObject::Create("NoScaler").AddComponent<AutoScaleWithScreen>();
     GameObject& bad = GameObject::Create("BadReference");
@@ -204,11 +192,9 @@ constexpr const char* TERMS = R"({
 class LocalizationExtensionTest : public ::testing::Test {
 protected:
     LocalizationExtensionTest() {
-        Log::Clear();
         LocalizationManager::LoadSource(TERMS);
         text.SetText("as built");
     }
-    ~LocalizationExtensionTest() override { LocalizationManager::Reset(); }
     using L = LocalizationTextExtension;
 
     Engine engine;

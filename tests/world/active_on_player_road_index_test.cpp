@@ -92,7 +92,6 @@ TEST(ActiveOnPlayerRoadIndex, DestroyedItLeavesThePlayersEvent) {
 
 TEST(ActiveOnPlayerRoadIndex, WokenBeforeTheGameControllerItStillFollowsThePlayer) {
     Engine engine;
-    Log::Clear();
     SceneManager::Register("Lanes", [](Scene&) {
         GameObject& holder = GameObject::Create("LaneProps");
         auto& switcher = holder.AddComponent<ActiveOnPlayerRoadIndex>();

@@ -84,7 +84,6 @@ TEST(ItemSpawn, WithoutWeightTheChoiceIsMinusOneAndDrawsNothing) {
 
 TEST(ItemSpawn, ANegativeWeightIsReportedAndCountsAsZero) {
     ZPriority rule;
-    Log::Clear();
     Random::InitState(11);
     ItemSpawn<Vec3> spawn(Weights({2, -3, 1}), rule);
     EXPECT_EQ(spawn.ItemPriorities(), (std::vector<int>{0, 2, -1, 3}));

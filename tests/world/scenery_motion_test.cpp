@@ -81,7 +81,6 @@ TEST(RepeatScenery, ATileWithoutBoxColliderIsReportedOnceAndStaysPut) {
 
 TEST(RepeatScenery, ASceneWithoutGameControllerIsReportedOnce) {
     Engine engine;
-    Log::Clear();
     GameObject& tile = GameObject::Create("Tile");
     tile.AddComponent<BoxCollider>();
     auto& scenery = tile.AddComponent<RepeatScenery>();

@@ -42,8 +42,6 @@ struct WorldScene {
 
     explicit WorldScene(uint64_t seed = 7) {
         Random::InitState(seed);
-        Prefs::SetCurrent(nullptr);
-        Log::Clear();
         controller = &GameObject::Create("GameController").AddComponent<GameController>();
         player = &GameObject::Create("Player").AddComponent<PlayerController>();
         player->SetEnabled(false);

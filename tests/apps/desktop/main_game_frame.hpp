@@ -17,18 +17,14 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
-#include "platform/core/screen.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/png.hpp"
 #include "platform/render/render_settings.hpp"
-#include "platform/store/memory_store.hpp"
-#include "platform/store/prefs.hpp"
 #include "platform/ui/canvas_draw_source.hpp"
 #include "app/game_controller.hpp"
-#include "audio/audio_manager.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "scenes/main_game_scene.hpp"
@@ -63,9 +59,6 @@ protected:
     static constexpr float DT = 1.0f / 60;
 
     void SetUp() override {
-        Log::Clear();
-        Prefs::SetCurrent(std::make_shared<MemoryStore>());
-        AudioManager::ForgetCachedState();
         std::unique_ptr<GlContext> context;
         try {
             context = GlContext::CreateOffscreen(W, H);
@@ -82,7 +75,6 @@ protected:
     }
 
     void TearDown() override {
-        Prefs::SetCurrent(nullptr);
         if (!renderer) return;
         for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
         if (HasFailure() && last.width > 0) {
@@ -92,7 +84,6 @@ protected:
             std::cerr << "frame written to " << path << "\n";
         }
         renderer.reset();
-        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     }
 
     // The scene's player; null until the scene has loaded.

@@ -9,8 +9,6 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
-#include "platform/store/memory_store.hpp"
-#include "platform/store/prefs.hpp"
 #include "app/game_controller.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
@@ -28,9 +26,6 @@ constexpr int BYTES_PER_SECOND = SdlMixerAudio::FREQUENCY * SdlMixerAudio::OUTPU
 
 TEST(PickupSound, APickupIsHeardOnTheSoundCard) {
     DiskAudio disk("pickup");
-    Log::Clear();
-    Prefs::SetCurrent(std::make_shared<MemoryStore>());
-    AudioManager::ForgetCachedState();
     AudioManager::SetSoundVolume(1);
     std::uintmax_t quietFrom = 0, quietTo = 0, soundFrom = 0;
     {
@@ -71,7 +66,6 @@ TEST(PickupSound, APickupIsHeardOnTheSoundCard) {
     EXPECT_EQ(DiskAudio::Peak(samples, quietFrom / 2, quietTo / 2), 0) << "silence before the pickup";
     EXPECT_GT(DiskAudio::Peak(samples, soundFrom / 2, samples.size()), 2000) << "the coin's sound after it";
     EXPECT_EQ(Log::Count(LogLevel::Error) + Log::Count(LogLevel::Exception), 0);
-    Prefs::SetCurrent(nullptr);
 }
 
 }  // namespace

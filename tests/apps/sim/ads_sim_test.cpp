@@ -12,7 +12,6 @@
 #include "ads/ad_manager.hpp"
 #include "ads/ad_manager_extension_insert_type_ad_hub.hpp"
 #include "ads/insert_type_ad_hub.hpp"
-#include "platform/core/log.hpp"
 #include "sim_call_at.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
@@ -24,8 +23,6 @@ using Json = nlohmann::ordered_json;
 
 class AdsSimTest : public ::testing::Test {
 protected:
-    AdsSimTest() { Log::Clear(); }
-
     // Runs MainGame, traced, for 12 s; 3 s in, the hub is asked for a normal video.
     Json Run(const char* ads) {
         SimSession session(ParseSimOptions({"--scene", "MainGame", "--seconds", "12", "--trace", "--ads", ads}));

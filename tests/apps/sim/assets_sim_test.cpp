@@ -12,7 +12,6 @@
 #include "assets/diamond_timing_reward_processor.hpp"
 #include "assets/player_assets_center.hpp"
 #include "platform/core/clock.hpp"
-#include "platform/core/log.hpp"
 #include "sim_call_at.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
@@ -25,8 +24,6 @@ using Json = nlohmann::ordered_json;
 
 class AssetsSimTest : public ::testing::Test {
 protected:
-    AssetsSimTest() { Log::Clear(); }
-
     // A launch of a few seconds in the main game; `atOneSecond` runs once, 1 s in.
     Json Launch(double clockOffset, const std::function<void()>& atOneSecond = nullptr) {
         SimSession session(ParseSimOptions({"--scene", "MainGame", "--data", data.Path().string(), "--seconds", "3",

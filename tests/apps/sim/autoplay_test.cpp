@@ -28,10 +28,7 @@ namespace {
 
 using PlayerState = PlayerController::PlayerState;
 
-class AutoplayTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { Log::Clear(); }
-};
+class AutoplayTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AutoplayTest, PlaysTwoMinutesPickingUpEveryColourInABoundedWorld) {
     AutoplayRun run(GetParam(), 11);

@@ -26,8 +26,6 @@ constexpr const char* COMBO_SCRIPT = "3.0 key:Space\n3.2 key:A\n3.4 key:Space\n3
 
 class GameOverSimTest : public ::testing::Test {
 protected:
-    GameOverSimTest() { Log::Clear(); }
-
     // A launch from the entry scene on the test's --data folder with `script`;
     // `atOneSecond` runs once, 1 s in.
     Json Launch(const std::string& script, std::vector<std::string> extra,

@@ -6,33 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "temp_dir.hpp"
+
 namespace prism {
 namespace {
 namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device entropy;
-        path = fs::temp_directory_path() / ("prism-sim-test-" + std::to_string(entropy()) + std::to_string(entropy()));
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name) << text;
-        return path / name;
-    }
-    fs::path path;
-};
 
 struct SimRun {
     int exitCode = -1;
@@ -64,7 +47,7 @@ protected:
         run.err = ss.str();
         return run;
     }
-    TempFolder folder;
+    test::TempDir folder;
 };
 
 TEST_F(SimProgram, TheEntrySceneHandsOverToTheMainGame) {

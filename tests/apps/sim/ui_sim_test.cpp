@@ -22,8 +22,6 @@ using ::testing::ElementsAre;
 
 class UISimTest : public ::testing::Test {
 protected:
-    UISimTest() { Log::Clear(); }
-
     // Runs MainGame with `script`, traced, for `seconds` or until Over.
     Json Run(const std::string& script, double seconds, bool untilOver = false) {
         const auto path = folder.Path() / "input.txt";

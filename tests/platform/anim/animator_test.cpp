@@ -29,7 +29,6 @@ struct Jumper : Component {
 class Animators : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         AnimationClip pop;
         pop.name = "ShowCombo";
         pop.AddLocalScale("", {{0, {1, 1, 1}}, {0.5f, {2, 2, 1}}});

@@ -21,7 +21,6 @@ constexpr float DT = 0.1f;
 
 class Tweens : public ::testing::Test {
 protected:
-    void SetUp() override { Log::Clear(); }
     Engine engine;
     GameObject& object = GameObject::Create("Mover");
     Transform& t = object.transform();

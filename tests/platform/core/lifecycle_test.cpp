@@ -98,7 +98,6 @@ TEST(Lifecycle, ATemplateThatThrowsWhileBuiltEndsItsConstruction) {
 TEST(Lifecycle, ExceptionInAHookIsLoggedAndOthersGoOn) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine engine;
-    Log::Clear();
     struct Throws : Component {
         void Update() override { throw std::runtime_error("boom"); }
     };

@@ -24,7 +24,6 @@ TEST(Random, SeededSequenceRepeatsAndStaysInRange) {
 }
 
 TEST(Clock, TicksSinceYearOneAndFake) {
-    Clock::UseSystem();
     // 2020-01-01 00:00:00 UTC in ticks is 637134336000000000.
     EXPECT_GT(Clock::UtcNowTicks(), 637134336000000000);
     Clock::SetFake(637134336000000000, Clock::SecondsToTicks(3600));

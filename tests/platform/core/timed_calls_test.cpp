@@ -83,7 +83,6 @@ Routine Throws() {
 
 TEST(Routines, WaitUntilStopAndDeactivation) {
     Engine engine;
-    Log::Clear();
     auto& obj = GameObject::Create("A");
     auto& c = obj.AddComponent<Component>();
     bool flag = false;

@@ -192,7 +192,6 @@ TEST_F(InputTest, ScreenSizeFollowsTheBackendAndRefusesNonsense) {
     Frame();
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "screen of 0x600"));
-    Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }
 
 TEST(InputWithoutSystem, AnEngineWithoutInputHasNoDevices) {

@@ -262,7 +262,6 @@ TEST(JsonRecordTest, FloatsAndDoublesRoundTripExactly) {
 }
 
 TEST(JsonRecordTest, NonFiniteNumbersAreLoggedAndWrittenAsNull) {
-    Log::Clear();
     Floats written{std::numeric_limits<float>::infinity(), std::nan("")};
     std::string text = JsonRecord::Write(written);
     EXPECT_EQ(text, R"({"f":null,"d":null})");
@@ -274,7 +273,6 @@ TEST(JsonRecordTest, NonFiniteNumbersAreLoggedAndWrittenAsNull) {
 }
 
 TEST(JsonRecordTest, InvalidUtf8IsLoggedAndReplacedSoTheTextStaysReadable) {
-    Log::Clear();
     Sample s;
     s.alpha = "bad \xff byte";
     std::string text = JsonRecord::Write(s);

@@ -35,9 +35,7 @@ protected:
     void SetUp() override {
         LocalizationManager::LoadSource(DATA);
         LocalizationManager::SetCurrentLanguage("en");
-        Log::Clear();
     }
-    void TearDown() override { LocalizationManager::Reset(); }
 
     Text& MakeText(bool withLocalize = true, bool withParams = true) {
         GameObject& o = CreateUIObject("Label", nullptr);
@@ -163,11 +161,9 @@ TEST(LocalizationData, BadDataIsRejectedAndTheOldKept) {
     };
     for (const char* json : bad) EXPECT_THROW(LocalizationManager::LoadSource(json), std::runtime_error) << json;
     EXPECT_TRUE(LocalizationManager::HasTerm("Greeting"));
-    LocalizationManager::Reset();
 }
 
 TEST(LocalizationData, ContentFileHasTheGameTerms) {
-    LocalizationManager::Reset();
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
     for (const char* term : {"NoCombo", "XCombo", "ScoreFormat", "NewRecord", "BestFormat", "TimingFormatSec",
                              "NoRewards", "SoundOn", "SoundOff", "MusicOn", "MusicOff", "InputTypeKeyboard",
@@ -182,7 +178,6 @@ TEST(LocalizationData, ContentFileHasTheGameTerms) {
         EXPECT_NE(LocalizationManager::GetTranslation("BestFormat").find("{[SCORE]}"), std::string::npos);
         EXPECT_NE(LocalizationManager::GetTranslation("TimingFormatSec").find("{[NUM]}"), std::string::npos);
     }
-    LocalizationManager::Reset();
 }
 
 }  // namespace

@@ -16,11 +16,7 @@ namespace {
 
 class NetTest : public ::testing::Test {
 protected:
-    NetTest() : client(std::make_shared<ScriptedNetClient>()) {
-        Net::SetCurrent(client);
-        Log::Clear();
-    }
-    ~NetTest() override { Net::SetCurrent(nullptr); }
+    NetTest() : client(std::make_shared<ScriptedNetClient>()) { Net::SetCurrent(client); }
     Engine engine;
     std::shared_ptr<ScriptedNetClient> client;
 };

@@ -205,7 +205,6 @@ TEST(Dispatch, AHandlerThatDeactivatesTheOtherObjectStopsItsLaterCallbacks) {
 }
 
 TEST(Dispatch, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
-    Log::Clear();
     std::vector<std::string> log;
     Engine engine;
     MakeStatic("Floor", {0, -0.25f, 0}, {10, 0.5f, 10}, &log);

@@ -51,7 +51,6 @@ TEST(GlContext, BadRequestsAreErrors) {
 TEST_F(GlContextTest, WindowedContextPresentsAndReadsBack) {
     // Without a display, SDL's offscreen video driver still gives a window context.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Log::Clear();
     std::unique_ptr<GlContext> context;
 #ifdef __SANITIZE_ADDRESS__
     // SDL unloads its EGL driver with the window, and the driver leaves a few

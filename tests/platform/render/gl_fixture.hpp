@@ -45,7 +45,6 @@ class GlFixture {
 protected:
     // Returns false (and the test should return) when no context can be made.
     bool Start(int width, int height, GlApi api = GlApi::Any) {
-        Log::Clear();
         std::unique_ptr<GlContext> context;
         try {
             context = GlContext::CreateOffscreen(width, height, api);
@@ -65,7 +64,6 @@ protected:
 
     // Nothing may be logged as an error: GL errors, shader messages, bad meshes.
     void Finish(const std::string& testName) {
-        Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
         if (!renderer) return;
         for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
         if (testing::Test::HasFailure() && last.width > 0) {

@@ -20,11 +20,7 @@ namespace {
 
 class NullRendererTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        Screen::SetSize(320, 200);
-    }
-    void TearDown() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
+    void SetUp() override { Screen::SetSize(320, 200); }
 
     GameObject& AddCamera(Vec3 position = {0, 0, -10}) {
         auto& o = GameObject::Create("Main Camera");

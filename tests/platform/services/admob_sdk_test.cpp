@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.hpp"
 #include "platform/services/banner_view.hpp"
 #include "platform/services/interstitial_ad.hpp"
 #include "platform/services/mobile_ads.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class AdMobSdkTest : public ServicesTest {
+class AdMobSdkTest : public test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();

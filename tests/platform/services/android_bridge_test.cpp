@@ -7,7 +7,7 @@
 namespace prism {
 namespace {
 
-using AndroidBridgeTest = ServicesTest;
+using AndroidBridgeTest = test::ServicesTest;
 
 TEST_F(AndroidBridgeTest, CallsAreRecordedWithTheirArguments) {
     AndroidJavaClass bridge("RequestPermissionBridge");

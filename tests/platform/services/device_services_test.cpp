@@ -8,8 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../store/temp_dir.hpp"
 #include "platform/core/clock.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/screen.hpp"
 #include "platform/render/null_renderer.hpp"
 #include "platform/render/png.hpp"
 #include "platform/services/analytics.hpp"
@@ -18,7 +19,9 @@
 #include "platform/services/device_info.hpp"
 #include "platform/services/screenshot.hpp"
 #include "platform/services/share_sheet.hpp"
+#include "platform/store/prefs.hpp"
 #include "services_fixture.hpp"
+#include "temp_dir.hpp"
 
 namespace prism {
 namespace {
@@ -26,17 +29,11 @@ namespace {
 // 2024-03-05 06:07:08.9 UTC.
 constexpr int64_t MARCH_5 = 638452156289000000;
 
-class DeviceServicesTest : public ServicesTest {
+class DeviceServicesTest : public test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        ShareSheet::Reset();
         Clock::SetFake(MARCH_5, 2 * 3600 * Clock::TICKS_PER_SECOND);
-    }
-    void TearDown() override {
-        Prefs::SetCurrent(nullptr);
-        Clock::UseSystem();
-        ServicesTest::TearDown();
     }
     void OpenDataFolder() { ASSERT_TRUE(Prefs::OpenDefault(dir.path)); }
 

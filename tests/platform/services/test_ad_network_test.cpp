@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.hpp"
 #include "platform/services/test_ad_network.hpp"
 #include "services_fixture.hpp"
 
 namespace prism {
 namespace {
 
-class TestAdNetworkTest : public ServicesTest {
+class TestAdNetworkTest : public test::ServicesTest {
 protected:
     TestAdNetwork& network = TestAds::Network(TestAds::NetworkId::AdMob);
 
@@ -37,7 +38,7 @@ TEST_F(TestAdNetworkTest, FillSettingsDecideWhichRequestsFill) {
         {"every 3rd", TestAdSettings::Fill::EveryNth, 3, "nnyn"},
     };
     for (const auto& c : cases) {
-        TestAds::Reset();
+        StartNextCase();
         network.Initialise("app");
         network.settings.fill = c.fill;
         network.settings.fillEveryNth = c.everyNth;

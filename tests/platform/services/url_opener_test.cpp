@@ -1,11 +1,12 @@
 // The system URL opener: web addresses only, store links in their web form.
+#include "platform/core/log.hpp"
 #include "platform/services/url_opener.hpp"
 #include "services_fixture.hpp"
 
 namespace prism {
 namespace {
 
-using UrlOpenerTest = ServicesTest;
+using UrlOpenerTest = test::ServicesTest;
 
 TEST_F(UrlOpenerTest, OpensWebAddressesAndRefusesEverythingElse) {
     struct Case {

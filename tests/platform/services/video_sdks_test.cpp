@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.hpp"
 #include "platform/services/advertisement.hpp"
 #include "platform/services/test_ad_network.hpp"
 #include "platform/services/vungle.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class VungleTest : public ServicesTest {
+class VungleTest : public test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
@@ -80,7 +81,7 @@ TEST_F(VungleTest, UnknownPlacementsAreNotLoaded) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "unknown placement"));
 }
 
-class AdvertisementTest : public ServicesTest {
+class AdvertisementTest : public test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();

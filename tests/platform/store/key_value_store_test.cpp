@@ -27,7 +27,6 @@ struct SqliteBackend {
 template <class Backend>
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::Clear(); }
     Backend backend;
     std::unique_ptr<KeyValueStore> store = backend.Make();
 };

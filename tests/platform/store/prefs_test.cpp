@@ -12,11 +12,6 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::Clear();
-        Prefs::SetCurrent(nullptr);
-    }
-    void TearDown() override { Prefs::SetCurrent(nullptr); }
     test::TempDir dir;
 };
 

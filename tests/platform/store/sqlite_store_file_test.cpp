@@ -34,8 +34,6 @@ std::string RandomBytes(std::size_t n) {
 
 class SqliteStoreFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::Clear(); }
-
     std::vector<fs::path> MovedAside(const char* suffix = "") const {
         std::vector<fs::path> found;
         std::string prefix = file.filename().string() + SqliteStoreFile::MOVED_ASIDE_INFIX;

@@ -18,8 +18,6 @@ namespace {
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::Clear(); }
-
     bool NothingMovedAside() const {
         for (auto& entry : std::filesystem::directory_iterator(dir.path))
             if (entry.path().filename().string().find(SqliteStoreFile::MOVED_ASIDE_INFIX) != std::string::npos)

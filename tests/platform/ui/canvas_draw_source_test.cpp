@@ -29,10 +29,7 @@ void ExpectTint(Color c, Color expected, const char* what) {
 
 class CanvasDrawing : public UITest {
 protected:
-    void SetUp() override {
-        UITest::SetUp();
-        canvas = &MakeCanvas("UI");
-    }
+    void SetUp() override { canvas = &MakeCanvas("UI"); }
     const std::vector<UiDrawCommand>& Draw() {
         list.Clear();
         source.FillDrawList(list, W, H);

@@ -54,7 +54,6 @@ TEST_F(CanvasLayout, ConstantPixelSizeAndBadReference) {
 class Anchors : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         // Scales with the height, so a wider screen adds room at the same scale.
         canvas = &MakeCanvas("UI", 0, {1280, 720}, 1);
         corner = CreateUIObject("Corner", &canvas->gameObject()).GetComponent<RectTransform>();

@@ -13,7 +13,6 @@ namespace {
 class Pointers : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         canvas = &MakeCanvas("UI");
         a = &MakeButton("A", canvas->gameObject(), {0, 0}, {200, 100}, &clicksA);
         b = &MakeButton("B", canvas->gameObject(), {150, 0}, {200, 100}, &clicksB);

@@ -1,5 +1,6 @@
 #pragma once
-// A running engine with a 1280x720 screen and helpers that build UI objects.
+// A running engine on the default 1280x720 screen and helpers that build UI
+// objects.
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.hpp"
@@ -16,12 +17,6 @@ namespace prism {
 
 class UITest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Screen::SetSize(1280, 720);
-        Log::Clear();
-    }
-    void TearDown() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
-
     Canvas& MakeCanvas(const char* name, int sortingOrder = 0, Vec2 reference = {1280, 720}, float match = 0) {
         GameObject& o = GameObject::Create(name);
         auto& scaler = o.AddComponent<CanvasScaler>();

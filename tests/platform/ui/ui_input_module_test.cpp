@@ -10,7 +10,6 @@ namespace {
 class UiInput : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         device = &ScriptedInput::Install(engine);
         engine.AddSystem<UiInputModule>();
         canvas = &MakeCanvas("UI");

@@ -16,7 +16,6 @@ namespace {
 class Sliders : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         canvas = &MakeCanvas("UI");
         slider = &MakeImage("Bar", canvas->gameObject(), {100, 100}, {400, 20}).gameObject().AddComponent<Slider>();
         slider->fillRect = &MakeRect("Fill", slider->gameObject(), {0, 0}, {0, 0});
@@ -85,7 +84,6 @@ TEST_F(Sliders, FillAndPointerFollowTheValue) {
 class InputFields : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         canvas = &MakeCanvas("UI");
         field = &MakeImage("Name", canvas->gameObject(), {0, 0}, {300, 50}).gameObject().AddComponent<InputField>();
         label = &MakeRect("Text", field->gameObject(), {0, 0}, {300, 50}).gameObject().AddComponent<Text>();
@@ -97,10 +95,7 @@ protected:
         field->onValueChanged.Add(this, [this](const std::string&) { ++changes; });
     }
     // A focused field ends its edit when the engine shuts down, after these members are gone.
-    void TearDown() override {
-        field->onEndEdit.Clear();
-        UITest::TearDown();
-    }
+    void TearDown() override { field->onEndEdit.Clear(); }
     Canvas* canvas = nullptr;
     InputField* field = nullptr;
     Text* label = nullptr;
@@ -167,7 +162,6 @@ TEST_F(InputFields, FocusEndsOnTapElsewhereOrWhenDisabled) {
 class ScrollViews : public UITest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
         canvas = &MakeCanvas("UI");
         RectTransform& view = MakeRect("Scroll", canvas->gameObject(), {100, 100}, {200, 300});
         view.gameObject().AddComponent<Image>();

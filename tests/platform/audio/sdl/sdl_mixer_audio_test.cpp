@@ -19,7 +19,6 @@ constexpr int BYTES_PER_SECOND = SdlMixerAudio::FREQUENCY * SdlMixerAudio::OUTPU
 class MixerOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         mixer = std::make_unique<SdlMixerAudio>();
         if (!mixer->hasDevice()) GTEST_SKIP() << "SDL's disk audio driver is not available here";
         ASSERT_EQ(mixer->deviceFormat(), AUDIO_S16SYS);
@@ -82,7 +81,6 @@ TEST_F(MixerOnDisk, VolumeMuteAndStopActOnTheVoice) {
 }
 
 TEST(MixerWithoutDevice, RunsSilentlyAndSaysWhyOnce) {
-    Log::Clear();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Engine engine;
     GameObject& source = GameObject::Create("Speaker");

@@ -33,7 +33,6 @@ protected:
         engine.AddSystem<InputSystem>(std::move(backend));
         device->onTextInput = [this](std::string_view text) { typed += text; };
     }
-    ~SdlInput() override { Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT); }
 
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     static void Key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
