@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../platform/store/temp_dir.hpp"
-#include "../support/write_boundary_trials.hpp"
 #include "assets_fixture.hpp"
 #include "scenes/templates/item_cd_manager_template.hpp"
+#include "temp_dir.hpp"
+#include "write_boundary_trials.hpp"
 
 namespace prism::test {
 namespace {

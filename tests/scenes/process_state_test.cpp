@@ -1,6 +1,6 @@
 // The shared test main puts back what a test leaves in process-wide state.
-// This binary links every library that keeps such state, so a library whose
-// resets are not registered (or not linked) fails here.
+// This binary links every library that keeps such state (tests/scenes/
+// CMakeLists.txt), so a library whose resets are not registered fails here.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,11 +21,13 @@
 #include "platform/net/scripted_net_client.hpp"
 #include "platform/services/android_bridge.hpp"
 #include "platform/services/clipboard.hpp"
+#include "platform/services/play_games_platform.hpp"
 #include "platform/services/test_ads.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/prefs.hpp"
 #include "process_state.hpp"
+#include "social/social_platform_center.hpp"
 
 namespace prism {
 namespace {
@@ -56,6 +58,8 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     LocalAd::onAdClosed.Add(&heard, [&heard] { ++heard; });
     AdManagerExtensionNormalInsertAds::tryShowAdTimes = 7;
     AdMobScript::lastPresentInterstitial = 42;
+    PlayGamesPlatform::Settings().signInSucceeds = false;
+    SocialPlatformCenter::SetIsAuthenticated(true);
 
     test::ResetProcessState();
 
@@ -82,6 +86,8 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     EXPECT_EQ(heard, 0) << "no listener of an earlier test is called";
     EXPECT_EQ(AdManagerExtensionNormalInsertAds::tryShowAdTimes, 1);
     EXPECT_EQ(AdMobScript::lastPresentInterstitial, 0);
+    EXPECT_TRUE(PlayGamesPlatform::Settings().signInSucceeds);
+    EXPECT_FALSE(SocialPlatformCenter::IsAuthenticated());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A running engine for the social layer: a memory store, a fake wall clock
-// that moves with the frames, a scripted network that records every URL, no
-// active social service, a fresh test game service, and a way to make the
-// web platform service with its boards.
+// A running engine for the social layer: a fake wall clock that moves with
+// the frames, a scripted network that records every URL, and a way to make
+// the web platform service with its boards. The store, the social service
+// and the test game service start fresh, as for every test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,24 +42,8 @@ inline const BoardCodes RICH{"0a1b2c3d4e5f60718293a4b5", "rich-private-code-0123
 class SocialTest : public ::testing::Test {
 protected:
     SocialTest() : net(std::make_shared<ScriptedNetClient>()) {
-        Screen::SetSize(1280, 720);
-        Prefs::SetCurrent(nullptr);
         Net::SetCurrent(net);
         Clock::SetFake(NEW_YEAR_2024);
-        Log::Clear();
-        ActiveSocialService::Set(nullptr);
-        SocialPlatformCenter::Reset();
-        PlayGamesPlatform::Reset();
-        PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
-    }
-    ~SocialTest() override {
-        ActiveSocialService::Set(nullptr);
-        SocialPlatformCenter::Reset();
-        PlayGamesPlatform::Reset();
-        Net::SetCurrent(nullptr);
-        Clock::UseSystem();
-        Prefs::SetCurrent(nullptr);
-        PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
     }
 
     void Frame(float dt = DT) {

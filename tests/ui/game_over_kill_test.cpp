@@ -8,10 +8,10 @@
 #include <array>
 #include <string>
 
-#include "../platform/store/temp_dir.hpp"
-#include "../support/write_boundary_trials.hpp"
 #include "run_screen_fixture.hpp"
+#include "temp_dir.hpp"
 #include "ui/game_over_hud_controller.hpp"
+#include "write_boundary_trials.hpp"
 
 namespace prism::test {
 namespace {

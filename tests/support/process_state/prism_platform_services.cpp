@@ -1,7 +1,9 @@
-// The test ad networks, the URL opener, the Android bridge, the share sheet
-// and the clipboard, with everything they recorded.
+// The test ad networks, the game-services client, the URL opener, the
+// Android bridge, the share sheet and the clipboard, with everything they
+// recorded.
 #include "platform/services/android_bridge.hpp"
 #include "platform/services/clipboard.hpp"
+#include "platform/services/play_games_platform.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/services/test_ads.hpp"
 #include "platform/services/url_opener.hpp"
@@ -11,6 +13,7 @@ namespace prism::test {
 namespace {
 const bool registered = AddStateReset([] {
     TestAds::Reset();
+    PlayGamesPlatform::Reset();
     UrlOpener::Reset();
     AndroidBridge::Reset();
     ShareSheet::Reset();

@@ -77,11 +77,7 @@ int ClosedPort() {
 
 class CurlNetClientTest : public ::testing::Test {
 protected:
-    CurlNetClientTest() : client(std::make_shared<CurlNetClient>()) {
-        Net::SetCurrent(client);
-        Log::Clear();
-    }
-    ~CurlNetClientTest() override { Net::SetCurrent(nullptr); }
+    CurlNetClientTest() : client(std::make_shared<CurlNetClient>()) { Net::SetCurrent(client); }
 
     // Frames of the game, with a short real pause between them, until
     // nothing is pending; returns the number of frames run.
