@@ -74,7 +74,6 @@ TEST(SocialBoards, ABrokenFileIsRefusedNamingTheFault) {
 }
 
 TEST(SocialBoards, TheStartUpMakesTheWebBoardsAndTheGameOverScreensUseTheirScenesBoard) {
-    Log::Clear();
     Engine engine;
     RegisterScenes();
     CreatePreloads();
