@@ -10,7 +10,7 @@
 #include <regex>
 
 #include "leaderboard/board_codes.hpp"
-#include "support/server_process.hpp"
+#include "load/server_process.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_boards.hpp"
 
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ProgramTest, TheFirstLineNamesTheAddressAndTheDefaultsFindContentAndTheDataFolder) {
     // No --boards and no --db: the content's boards file and the user's data folder.
-    test::ServerProcess server({"--listen", "127.0.0.1:0"}, folder.path / "log",
+    ServerProcess server({"--listen", "127.0.0.1:0"}, folder.path / "log",
                                {"XDG_DATA_HOME=" + (folder.path / "data").string()});
     ASSERT_TRUE(server.Started()) << server.Log();
     EXPECT_TRUE(std::regex_match(server.FirstLine(), std::regex(R"(listening on http://127\.0\.0\.1:\d+/)")))
@@ -41,14 +41,14 @@ TEST_F(ProgramTest, TheFirstLineNamesTheAddressAndTheDefaultsFindContentAndTheDa
     EXPECT_NE(server.Log().find("social/boards.json"), std::string::npos) << server.Log();
     {
         auto client = server.Client();
-        EXPECT_EQ(test::Get(client, "/lb/0123456789abcdef01234567/pipe").status, 404);
+        EXPECT_EQ(HttpGet(client, "/lb/0123456789abcdef01234567/pipe").status, 404);
     }
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 TEST_F(ProgramTest, NewBoardPrintsAnEntryWithFreshCodes) {
-    auto first = test::RunProgram({"--new-board", "Weekly \"Cup\""});
-    auto second = test::RunProgram({"--new-board", "Weekly \"Cup\""});
+    auto first = RunProgram({"--new-board", "Weekly \"Cup\""});
+    auto second = RunProgram({"--new-board", "Weekly \"Cup\""});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto entry = nlohmann::json::parse(first.out);
     EXPECT_EQ(entry["title"], "Weekly \"Cup\"");
@@ -57,14 +57,14 @@ TEST_F(ProgramTest, NewBoardPrintsAnEntryWithFreshCodes) {
     EXPECT_EQ(entry["capacity"], 1000);
     EXPECT_NE(first.out, second.out);
     auto file = folder.Write("new.json", "{\"boards\": [" + first.out + "]}");
-    test::ServerProcess server({"--listen", "127.0.0.1:0", "--boards", file.string(), "--db",
+    ServerProcess server({"--listen", "127.0.0.1:0", "--boards", file.string(), "--db",
                                 (folder.path / "n.sqlite").string()},
                                folder.path / "log");
     EXPECT_TRUE(server.Started()) << server.Log();
 }
 
 TEST_F(ProgramTest, HelpAndBadCommandLines) {
-    auto help = test::RunProgram({"--help"});
+    auto help = RunProgram({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--listen HOST:PORT"), std::string::npos);
     struct Case {
@@ -77,7 +77,7 @@ TEST_F(ProgramTest, HelpAndBadCommandLines) {
         {{"--boards"}, "--boards needs a value"},
     };
     for (const auto& c : cases) {
-        auto run = test::RunProgram(c.args);
+        auto run = RunProgram(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
@@ -96,7 +96,7 @@ TEST_F(ProgramTest, StartFailuresSayWhatIsWrongAndExitWithOne) {
     getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
     std::string takenPort = std::to_string(ntohs(address.sin_port));
     // A database another server holds.
-    test::ServerProcess holder(Args({"--db", (folder.path / "held.sqlite").string()}), folder.path / "holder.log");
+    ServerProcess holder(Args({"--db", (folder.path / "held.sqlite").string()}), folder.path / "holder.log");
     ASSERT_TRUE(holder.Started());
     auto malformed = folder.Write("malformed.json", R"({"boards": [{"title": "T", "publicCode": 12}]})");
 
@@ -117,7 +117,7 @@ TEST_F(ProgramTest, StartFailuresSayWhatIsWrongAndExitWithOne) {
          "postgresql://lb:***@127.0.0.1:1/boards: PostgreSQL: cannot connect"},
     };
     for (const auto& c : cases) {
-        auto run = test::RunProgram(c.args);
+        auto run = RunProgram(c.args);
         EXPECT_EQ(run.exitCode, 1) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("prismrun-leaderboard: "), std::string::npos) << run.err;
@@ -132,23 +132,23 @@ TEST_F(ProgramTest, TheWebFolderIsServedOutsideTheProtocolPath) {
     folder.Write("site/index.html", "<p>boards</p>");
     folder.Write("site/js/app.wasm", "\0asm");
     folder.Write("secret.txt", "not for the web");
-    test::ServerProcess server(Args({"--web", (folder.path / "site").string()}), folder.path / "log");
+    ServerProcess server(Args({"--web", (folder.path / "site").string()}), folder.path / "log");
     ASSERT_TRUE(server.Started()) << server.Log();
     auto client = server.Client();
-    test::Reply page = test::Get(client, "/index.html");
+    HttpReply page = HttpGet(client, "/index.html");
     EXPECT_EQ(page.status, 200);
     EXPECT_EQ(page.body, "<p>boards</p>");
     EXPECT_EQ(page.headers.find("Content-Type")->second, "text/html");
-    EXPECT_EQ(test::Get(client, "/").body, "<p>boards</p>");
-    EXPECT_EQ(test::Get(client, "/js/app.wasm").headers.find("Content-Type")->second, "application/wasm");
-    EXPECT_NE(test::Get(client, "/../secret.txt").status, 200);
-    EXPECT_NE(test::Get(client, "/%2e%2e/secret.txt").status, 200);
-    EXPECT_EQ(test::Get(client, "/missing.html").status, 404);
-    EXPECT_EQ(test::Get(client, "/lb/" + boards[0].publicCode + "/pipe").status, 200);
+    EXPECT_EQ(HttpGet(client, "/").body, "<p>boards</p>");
+    EXPECT_EQ(HttpGet(client, "/js/app.wasm").headers.find("Content-Type")->second, "application/wasm");
+    EXPECT_NE(HttpGet(client, "/../secret.txt").status, 200);
+    EXPECT_NE(HttpGet(client, "/%2e%2e/secret.txt").status, 200);
+    EXPECT_EQ(HttpGet(client, "/missing.html").status, 404);
+    EXPECT_EQ(HttpGet(client, "/lb/" + boards[0].publicCode + "/pipe").status, 200);
 
-    test::ServerProcess plain(Args({"--db", (folder.path / "plain.sqlite").string()}), folder.path / "plain.log");
+    ServerProcess plain(Args({"--db", (folder.path / "plain.sqlite").string()}), folder.path / "plain.log");
     auto plainClient = plain.Client();
-    EXPECT_EQ(test::Get(plainClient, "/index.html").status, 404);
+    EXPECT_EQ(HttpGet(plainClient, "/index.html").status, 404);
 }
 
 }  // namespace

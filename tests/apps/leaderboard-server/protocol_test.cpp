@@ -11,7 +11,7 @@
 #include "backend_param.hpp"
 #include "social/dreamlo_board_client.hpp"
 #include "social/dreamlo_board_record.hpp"
-#include "support/server_process.hpp"
+#include "load/server_process.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_boards.hpp"
 
@@ -28,7 +28,7 @@ protected:
     }
 
     void Start() {
-        server = std::make_unique<test::ServerProcess>(
+        server = std::make_unique<ServerProcess>(
             std::vector<std::string>{"--listen", "127.0.0.1:0", "--boards", boardsFile.string(), "--db", db,
                                      "--rate-limit", "0"},
             folder.path / "server.log");
@@ -36,11 +36,11 @@ protected:
         client = std::make_unique<httplib::Client>(server->Client());
     }
 
-    test::Reply Write(std::size_t board, const std::string& path) {
-        return test::Get(*client, "/lb/" + boards[board].privateCode + "/" + path);
+    HttpReply Write(std::size_t board, const std::string& path) {
+        return HttpGet(*client, "/lb/" + boards[board].privateCode + "/" + path);
     }
-    test::Reply Read(std::size_t board, const std::string& path) {
-        return test::Get(*client, "/lb/" + boards[board].publicCode + "/" + path);
+    HttpReply Read(std::size_t board, const std::string& path) {
+        return HttpGet(*client, "/lb/" + boards[board].publicCode + "/" + path);
     }
     std::string Pipe(std::size_t board = 0) { return Read(board, "pipe").body; }
 
@@ -59,15 +59,15 @@ protected:
 
     std::vector<BoardConfig> boards = test::MakeBoards({100, 3});
     std::filesystem::path boardsFile;
-    std::unique_ptr<test::ServerProcess> server;
+    std::unique_ptr<ServerProcess> server;
     std::unique_ptr<httplib::Client> client;
 };
 
 TEST_P(ProtocolTest, AddsAnswerOkAndTheBoardReadsInEveryFormat) {
-    test::Reply add = Write(0, "add/Ann/120");
+    HttpReply add = Write(0, "add/Ann/120");
     EXPECT_EQ(add.status, 200);
     EXPECT_EQ(add.body, "OK");
-    test::Reply addPipe = Write(0, "add-pipe/Bob%20B/150/3/Bob%20%22the%22%20<b>");
+    HttpReply addPipe = Write(0, "add-pipe/Bob%20B/150/3/Bob%20%22the%22%20<b>");
     ASSERT_EQ(addPipe.status, 200);
     auto dates = Dates(addPipe.body);
     ASSERT_EQ(dates.size(), 2u) << addPipe.body;
@@ -95,12 +95,12 @@ TEST_P(ProtocolTest, AddsAnswerOkAndTheBoardReadsInEveryFormat) {
         {"pipe-asc", "Ann|120|0||" + dates[1] + "|0\nBob B|150|3|Bob \"the\" <b>|" + dates[0] + "|1\n", "text/plain"},
     };
     for (const auto& c : cases) {
-        test::Reply read = Read(0, c.path);
+        HttpReply read = Read(0, c.path);
         EXPECT_EQ(read.status, 200) << c.path;
         EXPECT_EQ(read.body, c.body) << c.path;
         EXPECT_EQ(read.headers.find("Content-Type")->second.rfind(c.type, 0), 0u) << c.path;
         // The private code reads too, as on the service.
-        EXPECT_EQ(test::Get(*client, "/lb/" + boards[0].privateCode + "/" + c.path).body, c.body) << c.path;
+        EXPECT_EQ(HttpGet(*client, "/lb/" + boards[0].privateCode + "/" + c.path).body, c.body) << c.path;
     }
 }
 
@@ -152,7 +152,7 @@ TEST_P(ProtocolTest, GetDeleteAndClear) {
     Write(0, "add/Bob/7");
     EXPECT_EQ(Read(0, "pipe-get/Bob").body.substr(0, 8), "Bob|7|0|");
     EXPECT_EQ(Read(0, "pipe-get/Bob").body.back(), '\n');
-    test::Reply absent = Read(0, "pipe-get/Eve");
+    HttpReply absent = Read(0, "pipe-get/Eve");
     EXPECT_EQ(absent.status, 200);
     EXPECT_EQ(absent.body, "");
     // The other -get forms answer the whole board, as the service does.
@@ -214,7 +214,7 @@ TEST_P(ProtocolTest, RefusalsAreShortPlainTextsAndChangeNothing) {
         {"/", 404},
     };
     for (const auto& c : cases) {
-        test::Reply reply = test::Get(*client, c.target);
+        HttpReply reply = HttpGet(*client, c.target);
         EXPECT_EQ(reply.status, c.status) << c.target;
         EXPECT_FALSE(reply.body.empty()) << c.target;
         EXPECT_LT(reply.body.size(), 100u) << c.target;
@@ -227,7 +227,7 @@ TEST_P(ProtocolTest, RefusalsAreShortPlainTextsAndChangeNothing) {
 
 TEST_P(ProtocolTest, EveryAnswerAllowsOtherOriginsAndHeadAndPreflightWork) {
     Write(0, "add/Ann/5");
-    test::Reply read = Read(0, "json");
+    HttpReply read = Read(0, "json");
     EXPECT_EQ(read.headers.find("Access-Control-Allow-Origin")->second, "*");
     auto head = client->Head(("/lb/" + boards[0].publicCode + "/pipe").c_str());
     ASSERT_TRUE(head);

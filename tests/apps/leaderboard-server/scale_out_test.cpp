@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "support/postgres_cluster.hpp"
-#include "support/server_process.hpp"
+#include "load/server_process.hpp"
 #include "support/temp_folder.hpp"
 #include "support/test_boards.hpp"
 
@@ -27,7 +27,7 @@ protected:
         ASSERT_FALSE(db.empty());
         auto file = test::WriteBoardsFile(folder.path, boards);
         for (int i = 0; i < 2; ++i) {
-            servers.push_back(std::make_unique<test::ServerProcess>(
+            servers.push_back(std::make_unique<ServerProcess>(
                 std::vector<std::string>{"--listen", "127.0.0.1:0", "--boards", file.string(), "--db", db,
                                          "--rate-limit", "0"},
                 folder.path / ("server" + std::to_string(i) + ".log")));
@@ -35,13 +35,13 @@ protected:
         }
     }
 
-    test::Reply Write(std::size_t server, std::size_t board, const std::string& path) {
+    HttpReply Write(std::size_t server, std::size_t board, const std::string& path) {
         auto client = servers[server]->Client();
-        return test::Get(client, "/lb/" + boards[board].privateCode + "/" + path);
+        return HttpGet(client, "/lb/" + boards[board].privateCode + "/" + path);
     }
     std::string Pipe(std::size_t server, std::size_t board) {
         auto client = servers[server]->Client();
-        return test::Get(client, "/lb/" + boards[board].publicCode + "/pipe").body;
+        return HttpGet(client, "/lb/" + boards[board].publicCode + "/pipe").body;
     }
 
     static std::map<std::string, int> Scores(const std::string& pipe) {
@@ -56,7 +56,7 @@ protected:
 
     test::TempFolder folder;
     std::vector<BoardConfig> boards = test::MakeBoards({1000, 5});
-    std::vector<std::unique_ptr<test::ServerProcess>> servers;
+    std::vector<std::unique_ptr<ServerProcess>> servers;
 };
 
 TEST_F(ScaleOutTest, AWriteOnOneServerIsReadOnTheOtherAtOnce) {
@@ -85,12 +85,12 @@ TEST_F(ScaleOutTest, ConcurrentWritesThroughBothServersLoseNothing) {
                 std::string name = "n" + std::to_string(random() % NAMES);
                 int score = static_cast<int>(random() % 100000);
                 std::string path = "/lb/" + boards[0].privateCode + "/add/" + name + "/" + std::to_string(score);
-                if (test::Get(i % 2 ? a : b, path).body != "OK") ++refused;
+                if (HttpGet(i % 2 ? a : b, path).body != "OK") ++refused;
                 best[t][name] = std::max(best[t][name], score);
                 // The small board: every thread's rows compete for 5 places.
                 std::string small = "/lb/" + boards[1].privateCode + "/add/t" + std::to_string(t) + "_" +
                                     std::to_string(i) + "/" + std::to_string(t * WRITES + i);
-                if (test::Get(i % 2 ? b : a, small).body != "OK") ++refused;
+                if (HttpGet(i % 2 ? b : a, small).body != "OK") ++refused;
             }
         });
     }

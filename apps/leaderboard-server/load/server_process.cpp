@@ -1,19 +1,21 @@
-#include "server_process.hpp"
+#include "load/server_process.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <thread>
 
-#include "temp_folder.hpp"
 
-namespace prism::leaderboard::test {
+namespace prism::leaderboard {
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -73,6 +75,11 @@ std::string ReadUntil(int fd, Clock::time_point deadline, Stop stop) {
     return text;
 }
 
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 int WaitExit(pid_t pid) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1000;
@@ -82,17 +89,19 @@ int WaitExit(pid_t pid) {
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const Environment& env, double seconds) {
-    TempFolder folder;
+    std::string errFile = (std::filesystem::temp_directory_path() / "prismrun-leaderboard-XXXXXX").string();
+    close(mkstemp(errFile.data()));
     ProgramRun run;
     int out = -1;
-    pid_t pid = Spawn(args, env, folder.path / "stderr", out);
+    pid_t pid = Spawn(args, env, errFile, out);
     if (pid < 0) return run;
     auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
     run.out = ReadUntil(out, deadline, [](const std::string&) { return false; });
     close(out);
     if (Clock::now() >= deadline) kill(pid, SIGKILL);
     run.exitCode = WaitExit(pid);
-    run.err = ReadFile(folder.path / "stderr");
+    run.err = ReadFile(errFile);
+    std::filesystem::remove(errFile);
     return run;
 }
 
@@ -133,8 +142,8 @@ httplib::Client ServerProcess::Client() const {
     return client;
 }
 
-Reply Get(httplib::Client& client, const std::string& target) {
-    Reply reply;
+HttpReply HttpGet(httplib::Client& client, const std::string& target) {
+    HttpReply reply;
     if (auto result = client.Get(target.c_str())) {
         reply.status = result->status;
         reply.body = result->body;
@@ -143,4 +152,4 @@ Reply Get(httplib::Client& client, const std::string& target) {
     return reply;
 }
 
-}  // namespace prism::leaderboard::test
+}  // namespace prism::leaderboard

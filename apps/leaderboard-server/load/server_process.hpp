@@ -1,7 +1,8 @@
 #pragma once
-// Runs the prismrun-leaderboard program itself, as scripts and the game's
-// tests do: waits for its "listening on http://HOST:PORT/" line, keeps its
-// log (stderr) in a file, and stops it with SIGTERM or SIGKILL.
+// Runs the prismrun-leaderboard program itself (the one built beside this
+// library), as scripts, tests and the benchmark do: waits for its
+// "listening on http://HOST:PORT/" line, keeps its log (stderr) in a file,
+// and stops it with SIGTERM or SIGKILL.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 #include <httplib.h>
 
-namespace prism::leaderboard::test {
+namespace prism::leaderboard {
 
 struct ProgramRun {
     int exitCode = -1;
@@ -52,12 +53,12 @@ private:
     std::filesystem::path logFile;
 };
 
-// GET of `target` on a fresh client; status -1 when no answer came.
-struct Reply {
+// A GET of `target`; status -1 when no answer came.
+struct HttpReply {
     int status = -1;
     std::string body;
     httplib::Headers headers;
 };
-Reply Get(httplib::Client& client, const std::string& target);
+HttpReply HttpGet(httplib::Client& client, const std::string& target);
 
-}  // namespace prism::leaderboard::test
+}  // namespace prism::leaderboard
