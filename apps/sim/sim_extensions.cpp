@@ -4,6 +4,7 @@
 #include "app_sim_extension.hpp"
 #include "assets_sim_extension.hpp"
 #include "game_over_sim_extension.hpp"
+#include "home_sim_extension.hpp"
 #include "player_sim_extension.hpp"
 #include "screenshot_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
@@ -14,6 +15,7 @@ namespace prism {
 std::vector<std::unique_ptr<SimExtension>> MakeSimExtensions() {
     std::vector<std::unique_ptr<SimExtension>> extensions;
     extensions.push_back(MakeAppSimExtension());
+    extensions.push_back(MakeHomeSimExtension());
     extensions.push_back(MakePlayerSimExtension());
     extensions.push_back(MakeUISimExtension());
     extensions.push_back(MakeGameOverSimExtension());

@@ -12,7 +12,7 @@
 namespace prism {
 namespace {
 
-constexpr std::array<std::string_view, 4> KEYS = {"A", "D", "Space", "Escape"};
+constexpr std::array<std::string_view, 7> KEYS = {"A", "D", "Space", "Escape", "Return", "LeftArrow", "RightArrow"};
 constexpr std::array<std::string_view, 8> SWIPES = {"left",   "right",   "up",       "down",
                                                     "upleft", "upright", "downleft", "downright"};
 
@@ -43,7 +43,7 @@ std::string ParseAction(std::string_view text, SimInputAction& action) {
     action.argument = std::string(arg);
     if (name == "key") {
         action.kind = Kind::Key;
-        return OneOf(arg, KEYS) ? "" : "unknown key \"" + std::string(arg) + "\" (A, D, Space or Escape)";
+        return OneOf(arg, KEYS) ? "" : "unknown key \"" + std::string(arg) + "\" (A, D, Space, Escape, Return, LeftArrow or RightArrow)";
     }
     if (name == "swipe") {
         action.kind = Kind::Swipe;

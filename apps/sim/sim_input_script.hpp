@@ -1,7 +1,7 @@
 #pragma once
 // The sim's input script: one timed action a line, "T ACTION", T the game
 // time in seconds. '#' lines and empty lines are ignored. Actions:
-//   key:A | key:D | key:Space | key:Escape
+//   key:A | key:D | key:Space | key:Escape | key:Return | key:LeftArrow | key:RightArrow
 //   swipe:left|right|up|down|upleft|upright|downleft|downright
 //   tap:X,Y   (pixels from the bottom-left corner of a 1280x720 screen)
 //   pause | resume | background

@@ -8,19 +8,23 @@
 namespace prism {
 
 const char* const SIM_USAGE =
-    "usage: prismrun-sim [--scene NAME] [--seed N] [--data DIR] [--frame-dt S] [--seconds S]\n"
-    "                    [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
+    "usage: prismrun-sim [--scene NAME] [--edition desktop|phone] [--seed N] [--data DIR] [--frame-dt S]\n"
+    "                    [--seconds S]"
+    " [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
     "                    [--autoplay] [--clock-offset S] [--screenshot FILE [--screenshot-after S]]\n"
     "Runs the game headless and prints a JSON report on stdout (its members: docs/sim-report.md).\n"
     "Times are game seconds of the sim's clock, which keeps running while the game is paused.\n"
-    "  --scene NAME     scene to start in (default Entry); the shared objects exist first\n"
+    "  --scene NAME     scene to start in (default Entry, which leads to Home); the shared\n"
+    "                   objects exist first\n"
+    "  --edition E      desktop (default) or phone: which social service a launch activates\n"
     "  --seed N         seed of the game's random source (default 1)\n"
     "  --data DIR       folder of the store file (default: a temporary folder removed at exit)\n"
     "  --frame-dt S     frame time (default 1/60)\n"
     "  --seconds S      seconds to run (default 60)\n"
     "  --until-over     stop at the end of the frame in which the game state becomes Over\n"
     "  --after-over S   run S more seconds after Over (implies --until-over)\n"
-    "  --input FILE     timed actions, one 'T ACTION' a line: key:A|D|Space|Escape,\n"
+    "  --input FILE     timed actions, one 'T ACTION' a line:\n"
+    "                   key:A|D|Space|Escape|Return|LeftArrow|RightArrow,\n"
     "                   swipe:left|right|up|down|upleft|upright|downleft|downright, tap:X,Y\n"
     "                   (pixels from the bottom left of 1280x720), pause, resume, background,\n"
     "                   click:PATH (a button's object path)\n"
@@ -86,6 +90,14 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
         if (flag == "--scene") {
             o.scene = r.Value(flag);
             if (o.scene.empty()) throw SimUsageError("--scene needs a scene name");
+        } else if (flag == "--edition") {
+            const std::string& value = r.Value(flag);
+            if (value == "desktop")
+                o.edition = GameEdition::Edition::Desktop;
+            else if (value == "phone")
+                o.edition = GameEdition::Edition::Phone;
+            else
+                throw SimUsageError("--edition needs desktop or phone, not \"" + value + "\"");
         } else if (flag == "--seed") {
             o.seed = r.Unsigned(flag);
         } else if (flag == "--data") {

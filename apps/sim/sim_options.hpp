@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/game_edition.hpp"
+
 namespace prism {
 
 struct SimOptions {
     std::string scene = "Entry";
+    // The edition the game runs as: desktop (the web leaderboards) or phone
+    // (the phone's game service).
+    GameEdition::Edition edition = GameEdition::Edition::Desktop;
     uint64_t seed = 1;
     // The store's folder; none: a fresh temporary folder removed at exit.
     std::optional<std::string> dataDir;

@@ -3,6 +3,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/ui_event_system.hpp"
 
 namespace prism {
 
@@ -11,7 +12,10 @@ void KeyboardClickEvent::Update() {
     Button* button = gameObject().GetComponent<Button>();
     if (!button || !gameObject().activeInHierarchy() || !button->interactable || !button->onClick.HasSubscribers())
         return;
-    button->Press();
+    if (pressLikeATap)
+        UIEventSystem::Current().PressButton(*button);
+    else
+        button->Press();
 }
 
 }  // namespace prism

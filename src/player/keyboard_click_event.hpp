@@ -1,6 +1,9 @@
 #pragma once
 // Lets a key press the user-interface button on the same object, as a tap on
-// it would (the pause button listens for Escape).
+// it would (the pause button listens for Escape). With `pressLikeATap` the
+// key also stands back wherever a tap could not press the button: behind a
+// panel drawn over it, or off screen; that is what a screen with open
+// panels over it wants.
 #include "platform/core/component.hpp"
 #include "platform/input/key_code.hpp"
 
@@ -10,6 +13,7 @@ class KeyboardClickEvent : public Component {
 public:
     bool isListening = false;
     KeyCode listeningKeycode = KeyCode::Escape;
+    bool pressLikeATap = false;
 
     void Update() override;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/app_entry.hpp"
+#include "audio/bgm_starter.hpp"
+#include "platform/audio/audio_clip_library.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/image.hpp"
@@ -26,11 +28,14 @@ struct NetworkTestConfig {
 };
 
 struct EntrySceneConfig {
-    std::string GameSceneName = "MainGame";
+    std::string GameSceneName = "Home";
+    // Started here, it plays on into the scene that asks for the same tune.
+    std::string music = "MenuMusic";
     NetworkTestConfig networkTest;
     template <class V>
     void Members(V& v) {
         v("GameSceneName", GameSceneName);
+        v("music", music);
         v("networkTest", networkTest);
     }
 };
@@ -75,6 +80,8 @@ void BuildEntryScene(Scene&) {
     Stretch(background);
     background.AddComponent<Image>().color = BACKGROUND_COLOR;
     BuildProgressBar(root);
+
+    GameObject::Create("BGM").AddComponent<BGMStarter>().bgmClip = AudioClipLibrary::Shared().Get(config.music);
 
     auto& entry = root.AddComponent<AppEntry>();
     entry.preloads = Preloads();

@@ -1,36 +1,63 @@
 #include "scenes/home_scene.hpp"
 
-#include "platform/core/scene_manager.hpp"
-#include "platform/l10n/localize.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/canvas_scaler.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "scenes/main_game_scene.hpp"
-#include "scenes/templates/ui_layout.hpp"
+#include <string>
+#include <vector>
+
+#include "app/rate_helper.hpp"
+#include "audio/bgm_starter.hpp"
+#include "platform/audio/audio_clip_library.hpp"
+#include "scenes/scene_config.hpp"
+#include "scenes/templates/home_ui_layout.hpp"
+#include "scenes/templates/mode_card_template.hpp"
+#include "scenes/templates/rate_alert_panel_template.hpp"
+#include "ui/game_launched.hpp"
 
 namespace prism {
 namespace {
 
-constexpr Color BACKGROUND_COLOR{0.10f, 0.12f, 0.20f};
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
-constexpr const char* PLAY_TERM = "PlayEndless";
+struct SwipeConfig {
+    SwipeRecognizer::Settings settings;
+    template <class V>
+    void Members(V& v) {
+        v("minDistance", settings.minDistance);
+        v("maxDuration", settings.maxDuration);
+    }
+};
+
+struct HomeSceneConfig {
+    std::string firstLaunchProbeUrl;
+    int autoShowPanelBeforeLaunchTimes = 3;
+    SwipeConfig swipe;
+    std::vector<ModeCardConfig> cards;
+    template <class V>
+    void Members(V& v) {
+        v("firstLaunchProbeUrl", firstLaunchProbeUrl);
+        v("autoShowPanelBeforeLaunchTimes", autoShowPanelBeforeLaunchTimes);
+        v("swipe", swipe);
+        v("cards", cards);
+    }
+};
+
+void BuildLaunchDelegate(const HomeSceneConfig& config) {
+    GameObject& launch = GameObject::Create(LAUNCH_DELEGATE_NAME);
+    launch.AddComponent<GameLaunched>().firstLaunchProbeUrl = config.firstLaunchProbeUrl;
+    auto& rate = launch.AddComponent<RateHelper>();
+    rate.rateAlertPanelTemplateWide = RateAlertPanelTemplate(true);
+    rate.rateAlertPanelTemplateTall = RateAlertPanelTemplate(false);
+}
 
 }  // namespace
 
 void BuildHomeScene(Scene&) {
-    GameObject& ui = CreateUIObject("UI", nullptr);
-    ui.AddComponent<CanvasScaler>();
-    ui.AddComponent<Canvas>();
-    StretchUIObject("Background", ui).gameObject().AddComponent<Image>().color = BACKGROUND_COLOR;
+    const auto config = ReadSceneConfig<HomeSceneConfig>(HOME_SCENE_CONFIG);
+    BuildLaunchDelegate(config);
+    GameObject::Create("BGM").AddComponent<BGMStarter>().bgmClip = AudioClipLibrary::Shared().Get(MENU_MUSIC);
 
-    GameObject& play =
-        PlaceUIObject(HOME_PLAY_BUTTON, ui, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 180}).gameObject();
-    Button& button = AddLabelledButton(play, PLATE_COLOR, 90, LABEL_COLOR);
-    play.Find("Label")->AddComponent<Localize>().SetTerm(PLAY_TERM);
-    button.onClick.Add(&button, [] { SceneManager::LoadScene(MAIN_GAME_SCENE_NAME); });
+    HomeUISettings ui;
+    for (const ModeCardConfig& card : config.cards) ui.cards.push_back(ModeCardTemplate(card));
+    ui.swipe = config.swipe.settings;
+    ui.autoShowPanelBeforeLaunchTimes = config.autoShowPanelBeforeLaunchTimes;
+    BuildHomeUI(ui);
 }
 
 }  // namespace prism

@@ -2,7 +2,9 @@
 
 
 #include "app/skybox_rotator.hpp"
+#include "audio/bgm_starter.hpp"
 #include "modes/main_game_controller.hpp"
+#include "platform/audio/audio_clip_library.hpp"
 #include "platform/input/swipe_recognizer.hpp"
 #include "platform/input/tap_recognizer.hpp"
 #include "platform/render/camera.hpp"
@@ -141,6 +143,7 @@ EndlessRoad BuildEndlessRunScene(const char* overlayConfig, std::string_view sce
     controller.gravity = config.gravity;
     controllerObject.AddComponent<SkyboxRotator>().RotationPerSecond = config.sky.rotationPerSecond;
 
+    GameObject::Create("BGM").AddComponent<BGMStarter>().bgmClip = AudioClipLibrary::Shared().Get(GAME_MUSIC);
     BuildMainGameUI(sceneName);
     return world;
 }

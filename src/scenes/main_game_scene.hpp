@@ -1,8 +1,8 @@
 #pragma once
 // The scene a run of the endless mode is played in: the player on the
 // endless road with its blocks and pickups (endless_road.hpp), the input
-// controller, the main game controller with its follow camera, the sky, and
-// the UI with the HUD and the pause screen.
+// controller, the main game controller with its follow camera, the sky, the
+// game music, and the UI with the HUD and the pause screen.
 #include <string_view>
 
 #include "platform/core/scene.hpp"
@@ -12,6 +12,8 @@ namespace prism {
 inline constexpr const char* MAIN_GAME_SCENE_NAME = "MainGame";
 // Its tunables: where things stand, gravity, sky, gesture thresholds and the world.
 inline constexpr const char* MAIN_GAME_SCENE_CONFIG = "scenes/main_game.json";
+// The tune of every run.
+inline constexpr const char* GAME_MUSIC = "GameMusic";
 
 struct EndlessRoad;
 

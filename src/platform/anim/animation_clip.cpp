@@ -68,6 +68,12 @@ AnimationClip& AnimationClip::AddAlpha(std::string path, std::vector<Keyframe> k
     return *this;
 }
 
+AnimationClip& AnimationClip::AddActive(std::string path, std::vector<Keyframe> keys) {
+    SortKeys(keys);
+    curves.push_back({std::move(path), AnimatedProperty::Active, std::move(keys)});
+    return *this;
+}
+
 namespace {
 
 nlohmann::json ParseDocument(std::string_view json) {
@@ -108,7 +114,8 @@ AnimationClip ClipFromDocument(const nlohmann::json& doc) {
         const std::string property = c["property"].get<std::string>();
         const bool vector =
             property == "localPosition" || property == "localScale" || property == "localEulerAngles";
-        if (!vector && property != "alpha") Fail(clip.name, "unknown property: " + property);
+        if (!vector && property != "alpha" && property != "active")
+            Fail(clip.name, "unknown property: " + property);
         std::vector<Keyframe> scalarKeys;
         std::vector<VectorKeyframe> vectorKeys;
         for (const auto& k : c["keys"]) {
@@ -122,13 +129,14 @@ AnimationClip ClipFromDocument(const nlohmann::json& doc) {
                     Fail(clip.name, property + " keys need [x, y, z] values");
                 vectorKeys.push_back({t, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}});
             } else {
-                if (!v.is_number()) Fail(clip.name, "alpha keys need number values");
+                if (!v.is_number()) Fail(clip.name, property + " keys need number values");
                 scalarKeys.push_back({t, v.get<float>()});
             }
         }
         if (property == "localPosition") clip.AddLocalPosition(path, std::move(vectorKeys));
         else if (property == "localScale") clip.AddLocalScale(path, std::move(vectorKeys));
         else if (property == "localEulerAngles") clip.AddLocalEulerAngles(path, std::move(vectorKeys));
+        else if (property == "active") clip.AddActive(path, std::move(scalarKeys));
         else clip.AddAlpha(path, std::move(scalarKeys));
     }
     return clip;

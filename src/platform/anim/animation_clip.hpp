@@ -12,7 +12,8 @@
 // "localPosition", "localScale" and "localEulerAngles" (degrees about x, y
 // and z, composed as Quat::Euler does, so a key may turn past 360) take
 // [x, y, z] values, "alpha" (the colour alpha of the object's first Text or
-// Image) takes a number.
+// Image) takes a number, and "active" (the object's active flag: on while the
+// curve is above 0.5) takes a number, so a clip can show and hide objects.
 //
 // A set of clips for one animator (AnimationClip::ListFromJson):
 //   {"clips": [{"name": "Run", ...}, {"name": "Jump", ...}]}
@@ -29,6 +30,7 @@ enum class AnimatedProperty {
     LocalScaleX, LocalScaleY, LocalScaleZ,
     LocalEulerAnglesX, LocalEulerAnglesY, LocalEulerAnglesZ,
     Alpha,
+    Active,
 };
 
 struct Keyframe {
@@ -67,6 +69,8 @@ struct AnimationClip {
     AnimationClip& AddLocalScale(std::string path, std::vector<VectorKeyframe> keys);
     AnimationClip& AddLocalEulerAngles(std::string path, std::vector<VectorKeyframe> keys);
     AnimationClip& AddAlpha(std::string path, std::vector<Keyframe> keys);
+    // 1 for shown, 0 for hidden.
+    AnimationClip& AddActive(std::string path, std::vector<Keyframe> keys);
 
     // Throws std::runtime_error naming the fault for data not of the form above.
     static AnimationClip FromJson(std::string_view json);

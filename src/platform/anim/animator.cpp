@@ -139,6 +139,9 @@ void Animator::Sample() {
             case AnimatedProperty::Alpha:
                 if (Graphic* g = bindings_[c].graphic.Get()) g->color.a = v;
                 break;
+            case AnimatedProperty::Active:
+                if (target->activeSelf() != (v > 0.5f)) target->SetActive(v > 0.5f);
+                break;
         }
     }
     for (std::size_t b = 0; b < bindings_.size(); ++b)

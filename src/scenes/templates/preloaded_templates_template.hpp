@@ -3,9 +3,8 @@
 
 namespace prism {
 
-// The shared holder of the panel templates several screens open; it holds
-// the timed-reward panel (the control demonstration panel is set by its own
-// screen's builder).
+// The shared holder of the panel templates several screens open: the
+// timed-reward panel and the control panel.
 TemplateRef PreloadedTemplatesTemplate();
 
 }  // namespace prism

@@ -195,6 +195,23 @@ TEST_F(Animators, ClipsGoOnWithTheirNextAndMayIgnoreTheirOwnTrigger) {
     EXPECT_EQ(anim.currentClip(), "Lean");
 }
 
+TEST_F(Animators, AnActiveCurveShowsAndHidesAnObjectAlsoOneThatStartsHidden) {
+    GameObject& panel = CreateUIObject("Panel", &object);
+    panel.SetActive(false);
+    anim.AddClip(AnimationClip::FromJson(R"({"name": "Open", "curves": [
+        {"path": "Panel", "property": "active", "keys": [{"t": 0, "v": 1}]},
+        {"path": "Label", "property": "active", "keys": [{"t": 0, "v": 1}, {"t": 0.2, "v": 1}, {"t": 0.3, "v": 0}]}]})"));
+    anim.SetTrigger("Open");
+    engine.Frame(DT);
+    EXPECT_TRUE(panel.activeSelf()) << "found and shown while hidden";
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    engine.RunFrames(3, DT);
+    EXPECT_FALSE(label.gameObject().activeSelf()) << "hidden once the curve drops below 0.5";
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_THROW(AnimationClip::FromJson(R"({"name": "A", "curves": [{"property": "active", "keys": [{"t": 0, "v": [1, 1, 1]}]}]})"),
+                 std::runtime_error);
+}
+
 TEST(AnimationClip, ReadsFromJson) {
     AnimationClip clip = AnimationClip::FromJson(R"({"name": "Next", "loop": true, "curves": [
         {"path": "Left", "property": "localPosition", "keys": [{"t": 0.5, "v": [4, 5, 6]}, {"t": 0, "v": [1, 2, 3]}]},

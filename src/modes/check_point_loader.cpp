@@ -1,0 +1,16 @@
+#include "modes/check_point_loader.hpp"
+
+#include "app/analytics_helper.hpp"
+#include "modes/mode_card_start.hpp"
+
+namespace prism {
+
+void CheckPointLoader::StartGame() {
+    ModeCardStart::HideControls(panel.Get());
+    ModeCardStart::DisableButton(*this);
+    ModeCardStart::LoadThroughAnimation(*this, scene);
+    AnalyticsHelper::LogEvent("StartCheckPoint");
+    AnalyticsHelper::LogEvent("StartGame");
+}
+
+}  // namespace prism

@@ -1,0 +1,50 @@
+#include "scenes/templates/setting_panel_layout.hpp"
+
+#include "platform/l10n/localize.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/sprite_registry.hpp"
+#include "scenes/templates/home_ui_style.hpp"
+#include "scenes/templates/home_widgets.hpp"
+#include "scenes/templates/ui_layout.hpp"
+#include "ui/home_controller.hpp"
+#include "ui/setting_panel.hpp"
+
+namespace prism {
+namespace {
+
+constexpr Vec2 FRAME_SIZE{1000, 760};
+constexpr Vec2 SWITCH_SIZE{800, 130};
+
+// A switch whose label the panel sets to the current state.
+Text& BuildSwitch(const char* name, GameObject& frame, float y, SettingPanel& panel, void (SettingPanel::*onClick)()) {
+    Button& button = BuildTermButton(name, frame, {0.5f, 1}, {0, y}, SWITCH_SIZE, "", home_style::PLATE);
+    button.onClick.Add(&panel, onClick);
+    return *button.gameObject().Find("Label")->GetComponent<Text>();
+}
+
+}  // namespace
+
+GameObject& BuildSettingPanel(GameObject& homeHud, HomeController& home) {
+    GameObject& panel = StretchUIObject("SettingPanel", homeHud).gameObject();
+    GameObject& frame = PlaceUIObject("Frame", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
+    auto& plate = frame.AddComponent<Image>();
+    plate.sprite = SpriteRegistry::ROUNDED_RECT;
+    plate.color = home_style::PANEL;
+    BuildTermText("Title", frame, {0.5f, 1}, {0, -80}, {900, 110}, "Settings", home_style::HEADING_FONT,
+                  home_style::TITLE);
+
+    auto& settings = panel.AddComponent<SettingPanel>();
+    settings.homeController = &home;
+    settings.musicText = &BuildSwitch("Music", frame, -220, settings, &SettingPanel::OnClickMusic);
+    settings.soundText = &BuildSwitch("Sound", frame, -370, settings, &SettingPanel::OnClickSound);
+    settings.gameCtrlText = &BuildSwitch("Control", frame, -520, settings, &SettingPanel::OnClickGameContrlller);
+
+    Button& back = BuildTermButton("Home", frame, {0.5f, 0}, {0, 90}, {480, 120}, "Back", home_style::MAIN_PLATE);
+    back.onClick.Add(&settings, &SettingPanel::OnClickHome);
+    AddKeyShortcut(back, KeyCode::Escape);
+    return panel;
+}
+
+}  // namespace prism

@@ -1,0 +1,79 @@
+#include "ui/start_panel.hpp"
+
+#include "ads/ad_manager.hpp"
+#include "ads/ad_manager_extension_ad_mob.hpp"
+#include "app/analytics_helper.hpp"
+#include "app/game_app_config.hpp"
+#include "app/rate_helper.hpp"
+#include "assets/player_assets_center.hpp"
+#include "platform/anim/tweens.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/services/share_sheet.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/home_controller.hpp"
+#include "ui_helpers/text_helper.hpp"
+
+namespace prism {
+
+int StartPanel::TotalDiamonds() {
+    int total = 0;
+    for (int diamonds : PlayerAssetsCenter::GetPlayerDiamonds()) total += diamonds;
+    return total;
+}
+
+void StartPanel::Awake() {
+    GameObject* start = gameObject().Find(START_CHILD);
+    GameObject* title = start ? start->Find(TITLE_CHILD) : nullptr;
+    startButtonText = title ? title->GetComponent<Text>() : nullptr;
+    if (!startButtonText) Log::Error(Describe() + ": no start label \"Start/Title\"; it will not blink");
+}
+
+void StartPanel::Start() {
+    AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdSize::SmartBanner(), AdPosition::Top);
+    ReportMoney();
+}
+
+void StartPanel::FlashStartButton() {
+    Text* label = startButtonText.Get();
+    if (!label) return;
+    Color to = label->color;
+    if (label->color.a == 1)
+        to.a = 0;
+    else if (label->color.a == 0)
+        to.a = 1;
+    else
+        return;
+    TweenColor(*label, to, FLASH_SECONDS);
+}
+
+void StartPanel::PlayClickSound() {
+    if (HomeController* home = homeController.Get()) home->PlayClickSound();
+}
+
+void StartPanel::OnClickStart() {
+    if (HomeController* home = homeController.Get()) home->ShowSelectGamePanel();
+}
+
+void StartPanel::OnClickSetting() {
+    if (HomeController* home = homeController.Get()) home->ShowSettingPanel();
+}
+
+void StartPanel::OnClickRank() { PlayClickSound(); }
+
+void StartPanel::OnClickVote() {
+    PlayClickSound();
+    RateHelper::Rateus();
+}
+
+void StartPanel::OnClickShare() {
+    PlayClickSound();
+    const std::string text = GameAppConfig::shareText();
+    TextHelper::CopyToPasteboard(text);
+    ShareSheet::ShareScreenshot(text);
+    AnalyticsHelper::LogEvent(SHARE_EVENT);
+}
+
+void StartPanel::ReportMoney() {}
+
+}  // namespace prism

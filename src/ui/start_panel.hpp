@@ -1,0 +1,48 @@
+#pragma once
+// The home scene's title panel: a start label that fades out and in for as
+// long as it is shown, and the buttons for the mode selection, the
+// settings, the ranking of the diamond-wealth board, rating and sharing. On
+// its first frame it puts the banner at the top and reports the player's
+// diamond wealth (the three colours' sum) to the wealth boards.
+#include <array>
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+
+namespace prism {
+
+class HomeController;
+class Text;
+
+class StartPanel : public Component {
+public:
+    static constexpr const char* START_CHILD = "Start";
+    static constexpr const char* TITLE_CHILD = "Title";
+    static constexpr float FLASH_SECONDS = 0.6f;
+    static constexpr const char* SHARE_EVENT = "ClickShare";
+
+    Ref<HomeController> homeController;
+    // The label of the start button ("Start/Title"), found when created.
+    Ref<Text> startButtonText;
+
+    // The sum of the three stored diamond counts.
+    static int TotalDiamonds();
+
+    void OnClickStart();
+    void OnClickSetting();
+    void OnClickRank();
+    void OnClickVote();
+    void OnClickShare();
+    void ReportMoney();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override { FlashStartButton(); }
+
+private:
+    void FlashStartButton();
+    void PlayClickSound();
+};
+
+}  // namespace prism
