@@ -27,12 +27,15 @@ struct SwipeConfig {
 struct HomeSceneConfig {
     std::string firstLaunchProbeUrl;
     int autoShowPanelBeforeLaunchTimes = 3;
+    // The public code of the diamond-wealth board in content/social/boards.json.
+    std::string wealthBoard;
     SwipeConfig swipe;
     std::vector<ModeCardConfig> cards;
     template <class V>
     void Members(V& v) {
         v("firstLaunchProbeUrl", firstLaunchProbeUrl);
         v("autoShowPanelBeforeLaunchTimes", autoShowPanelBeforeLaunchTimes);
+        v("wealthBoard", wealthBoard);
         v("swipe", swipe);
         v("cards", cards);
     }
@@ -57,6 +60,7 @@ void BuildHomeScene(Scene&) {
     for (const ModeCardConfig& card : config.cards) ui.cards.push_back(ModeCardTemplate(card));
     ui.swipe = config.swipe.settings;
     ui.autoShowPanelBeforeLaunchTimes = config.autoShowPanelBeforeLaunchTimes;
+    ui.wealthBoard = config.wealthBoard;
     BuildHomeUI(ui);
 }
 

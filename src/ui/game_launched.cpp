@@ -5,6 +5,7 @@
 #include "ads/insert_type_ad_hub.hpp"
 #include "app/analytics_helper.hpp"
 #include "app/game_app_config.hpp"
+#include "app/game_edition.hpp"
 #include "app/game_constants.hpp"
 #include "app/game_info.hpp"
 #include "app/player_setting.hpp"
@@ -13,10 +14,20 @@
 #include "audio/audio_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/net/net.hpp"
+#include "social/social_platform_center.hpp"
+#include "social/social_platform_dreamlo_extension.hpp"
+#include "social/social_platform_game_play_extension.hpp"
 
 namespace prism {
 
-void GameLaunched::OnGameWillLaunch() {}
+void GameLaunched::OnGameWillLaunch() {
+    SocialPlatformCenter* center = SocialPlatformCenter::Instance();
+    if (GameEdition::Current() == GameEdition::Edition::Phone)
+        SocialPlatformGamePlayExtension::ActivateGoogleGamePlay(center);
+    else
+        SocialPlatformDreamloExtension::ActivateDreamlo(center);
+    SocialPlatformCenter::SignIn();
+}
 
 void GameLaunched::OnFirstLaunch() {
     if (!firstLaunchProbeUrl.empty()) Net::Get(firstLaunchProbeUrl);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's launch delegate. Before the launch it activates the edition's
-// social service and signs in. On the first launch it reaches a well-known
+// social service (the phone's game service on the phone edition, the web
+// leaderboard on the desktop and browser editions) and signs in. On the first launch it reaches a well-known
 // web address once (its result ignored), switches music and sound on, sets
 // swipe control, gives 10 diamonds of each colour and logs "FirstLaunch".
 // After every launch it arms the rate prompt (tried on launches 6, 12, 18 …)

@@ -11,6 +11,8 @@
 #include "platform/core/log.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/ui/text.hpp"
+#include "social/active_social_service.hpp"
+#include "social/dreamlo_social_platform.hpp"
 #include "ui/home_controller.hpp"
 #include "ui_helpers/text_helper.hpp"
 
@@ -59,7 +61,13 @@ void StartPanel::OnClickSetting() {
     if (HomeController* home = homeController.Get()) home->ShowSettingPanel();
 }
 
-void StartPanel::OnClickRank() { PlayClickSound(); }
+void StartPanel::OnClickRank() {
+    PlayClickSound();
+    if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
+        web->ShowLeaderboardUI(dreamloRichboardId);
+    else
+        Log::Warning(Describe() + ": no web leaderboard service; the ranking is not shown");
+}
 
 void StartPanel::OnClickVote() {
     PlayClickSound();
@@ -74,6 +82,17 @@ void StartPanel::OnClickShare() {
     AnalyticsHelper::LogEvent(SHARE_EVENT);
 }
 
-void StartPanel::ReportMoney() {}
+void StartPanel::ReportMoney() {
+    try {
+        const int total = TotalDiamonds();
+        if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
+            web->ReportScore(total, dreamloRichboardId, [](bool) {});
+        else
+            Log::Warning(Describe() + ": no web leaderboard service; the wealth is not reported there");
+        if (ISocialService* active = ActiveSocialService::Get()) active->ReportScore(total, totalMoneyLeaderboardId, [](bool) {});
+    } catch (const std::exception& e) {
+        Log::Exception(Describe() + ": the wealth report failed: " + e.what());
+    }
+}
 
 }  // namespace prism

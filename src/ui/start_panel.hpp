@@ -22,6 +22,10 @@ public:
     static constexpr float FLASH_SECONDS = 0.6f;
     static constexpr const char* SHARE_EVENT = "ClickShare";
 
+    // The diamond-wealth board: its public code on the web leaderboard, its
+    // id on the active social service.
+    std::string dreamloRichboardId;
+    std::string totalMoneyLeaderboardId;
     Ref<HomeController> homeController;
     // The label of the start button ("Start/Title"), found when created.
     Ref<Text> startButtonText;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_entry.hpp"
+#include "app/bt_game_delegate.hpp"
 #include "app/game.hpp"
 #include "app/game_controller.hpp"
 #include "app/singleton_hub.hpp"
@@ -8,9 +9,10 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "scenes/entry_scene.hpp"
-#include "scenes/main_game_scene.hpp"
+#include "scenes/home_scene.hpp"
 #include "scenes/preloads.hpp"
 #include "scenes/scene_registry.hpp"
+#include "ui/home_controller.hpp"
 
 namespace prism {
 namespace {
@@ -24,6 +26,8 @@ protected:
 };
 
 TEST_F(ScenesTest, EveryListedSceneIsRegisteredAndBuildsCleanly) {
+    // As after the entry scene, which every program starts in or stands in for.
+    CreatePreloads();
     for (const auto& name : SceneNames()) {
         ASSERT_TRUE(SceneManager::IsRegistered(name)) << name;
         SceneManager::LoadScene(name);
@@ -38,19 +42,21 @@ TEST_F(ScenesTest, EntryTakesItsTunablesFromContent) {
     engine.Frame(DT);
     auto* entry = FindObjectOfType<AppEntry>();
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->GameSceneName, MAIN_GAME_SCENE_NAME);
+    EXPECT_EQ(entry->GameSceneName, HOME_SCENE_NAME);
     EXPECT_FALSE(entry->networkTestPingAddress.empty());
     EXPECT_EQ(entry->networkTestUrls.size(), 2u);
     EXPECT_NE(entry->progressSlider.Get(), nullptr);
     EXPECT_EQ(entry->preloads.size(), Preloads().size());
 }
 
-TEST_F(ScenesTest, EntryLoadsTheMainGameWithTheSharedObjectsKept) {
+TEST_F(ScenesTest, EntryLoadsHomeWithTheSharedObjectsKept) {
     SceneManager::LoadScene(ENTRY_SCENE_NAME);
     engine.RunSeconds(3, DT);
-    ASSERT_EQ(SceneManager::GetActiveScene()->name(), MAIN_GAME_SCENE_NAME);
-    ASSERT_NE(GameController::Instance(), nullptr);
-    EXPECT_EQ(GameController::Instance()->State(), GameController::GameState::Gaming);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), HOME_SCENE_NAME);
+    ASSERT_NE(FindObjectOfType<HomeController>(), nullptr);
+    EXPECT_EQ(GameController::Instance(), nullptr) << "no run before a card starts one";
+    ASSERT_NE(BTGameDelegate::Instance(), nullptr);
+    EXPECT_EQ(BTGameDelegate::Instance()->gameObject().scene(), &engine.DontDestroyOnLoadScene());
     ASSERT_NE(Game::Instance(), nullptr);
     ASSERT_NE(SingletonHub::Instance(), nullptr);
     EXPECT_EQ(SingletonHub::Instance()->gameObject().scene(), &engine.DontDestroyOnLoadScene());

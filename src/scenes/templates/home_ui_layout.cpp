@@ -41,7 +41,7 @@ GameObject& BuildHomeUI(const HomeUISettings& settings) {
     StretchUIObject("Background", ui).gameObject().AddComponent<Image>().color = home_style::BACKGROUND;
 
     GameObject& hud = StretchUIObject(HomeController::HOME_HUD_CHILD, ui).gameObject();
-    BuildStartPanel(hud, home);
+    BuildStartPanel(hud, home, settings.wealthBoard);
     BuildSettingPanel(hud, home).SetActive(false);
     BuildSelectGamePanel(hud, home, settings.cards, settings.swipe).SetActive(false);
     auto& anim = hud.AddComponent<Animator>();

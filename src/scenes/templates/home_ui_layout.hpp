@@ -8,6 +8,7 @@
 //               home_panels.json) show one of them: "StartPanel" (shown
 //               first), "SettingPanel", "SelectGamePanel";
 //   "Sounds"    the interface sounds "Click" and "Toggle".
+#include <string>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -22,6 +23,7 @@ struct HomeUISettings {
     std::vector<TemplateRef> cards;
     SwipeRecognizer::Settings swipe;
     int autoShowPanelBeforeLaunchTimes = 3;
+    std::string wealthBoard;
 };
 
 GameObject& BuildHomeUI(const HomeUISettings& settings);

@@ -64,7 +64,7 @@ void BuildLogo(GameObject& panel) {
 
 }  // namespace
 
-GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home) {
+GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std::string& wealthBoard) {
     GameObject& panel = StretchUIObject("StartPanel", homeHud).gameObject();
     BuildLogo(panel);
 
@@ -78,6 +78,8 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home) {
 
     auto& startPanel = panel.AddComponent<StartPanel>();
     startPanel.homeController = &home;
+    startPanel.dreamloRichboardId = wealthBoard;
+    startPanel.totalMoneyLeaderboardId = wealthBoard;
     start.onClick.Add(&startPanel, &StartPanel::OnClickStart);
 
     const float rowY = home_style::BANNER_ROOM + 120;

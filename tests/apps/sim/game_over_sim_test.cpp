@@ -16,22 +16,23 @@
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "temp_data_dir.hpp"
+#include "through_home.hpp"
 
 namespace prism {
 namespace {
 using Json = nlohmann::ordered_json;
 
 // A combo of 4 early in the run; the player then runs on until a block stops it.
-constexpr const char* COMBO_SCRIPT = "3.0 key:Space\n3.2 key:A\n3.4 key:Space\n3.6 key:D\n";
+constexpr const char* COMBO_SCRIPT = "4.5 key:Space\n4.7 key:A\n4.9 key:Space\n5.1 key:D\n";
 
 class GameOverSimTest : public ::testing::Test {
 protected:
-    // A launch from the entry scene on the test's --data folder with `script`;
-    // `atOneSecond` runs once, 1 s in.
+    // A launch from the entry scene on the test's --data folder, through the
+    // home scene into a run, with `script`; `atOneSecond` runs once, 1 s in.
     Json Launch(const std::string& script, std::vector<std::string> extra,
                 const std::function<void()>& atOneSecond = nullptr) {
         const auto path = data.Path() / "input.txt";
-        std::ofstream(path) << script;
+        std::ofstream(path) << test::THROUGH_HOME_TO_RUN << script;
         std::vector<std::string> args = {"--data", data.Path().string(), "--input", path.string(), "--trace"};
         args.insert(args.end(), extra.begin(), extra.end());
         SimSession session(ParseSimOptions(args));
@@ -90,8 +91,8 @@ TEST_F(GameOverSimTest, ARunGoesAllTheWayRoundToAScoreABestScoreAndItsCoinsConve
 }
 
 TEST_F(GameOverSimTest, AnAutoplayRunLetsGoAfterItsSecondsAndGoesAllTheWayRound) {
-    SimSession session(ParseSimOptions({"--data", data.Path().string(), "--autoplay", "--seconds", "20",
-                                        "--until-over", "--after-over", "10"}));
+    SimSession session(ParseSimOptions({"--scene", "MainGame", "--data", data.Path().string(), "--autoplay",
+                                        "--seconds", "20", "--until-over", "--after-over", "10"}));
     const Json report = session.Run();
     ASSERT_EQ(report["gameState"], "Over");
     EXPECT_GE(report["gameTime"].get<double>(), 30.0) << "it played its 20 s, then the game ended the run";
@@ -104,7 +105,7 @@ TEST_F(GameOverSimTest, AnAutoplayRunLetsGoAfterItsSecondsAndGoesAllTheWayRound)
 }
 
 TEST_F(GameOverSimTest, ScoresAreNullUntilTheScreenHasComputedThem) {
-    const Json report = Launch("", {"--seconds", "3"});
+    const Json report = Launch("", {"--seconds", "4.5"});
     EXPECT_EQ(report["gameState"], "Gaming");
     EXPECT_EQ(report["score"], nullptr);
     EXPECT_EQ(report["bestScore"], nullptr);
@@ -135,18 +136,19 @@ TEST_F(GameOverSimTest, ReplayStartsASecondRunInTheSameProcessAndHomeLeadsToANew
     const std::string seconds = std::to_string(leave + 3);
 
     const Json replay = Launch(at(0) + "click:UI/GameOverHUD/Panel/ReplayButton\n", {"--seconds", seconds});
-    EXPECT_EQ(Events(replay, "sceneLoaded", "scene"), (std::vector<std::string>{"Entry", "MainGame", "MainGame"}));
+    EXPECT_EQ(Events(replay, "sceneLoaded", "scene"),
+              (std::vector<std::string>{"Entry", "Home", "MainGame", "MainGame"}));
     EXPECT_EQ(replay["gameState"], "Gaming");
     EXPECT_EQ(replay["score"], nullptr) << "the new run's screen has scored nothing yet";
     EXPECT_EQ(replay["gameOver"]["visible"], false);
-    EXPECT_EQ(replay["clicks"][0]["result"], "pressed");
+    EXPECT_EQ(replay["clicks"][test::THROUGH_HOME_CLICKS]["result"], "pressed");
 
-    const Json home = Launch(at(0) + "click:UI/GameOverHUD/Panel/HomeButton\n" + at(1) + "click:UI/PlayButton\n",
-                             {"--seconds", seconds});
+    const Json home =
+        Launch(at(0) + "click:UI/GameOverHUD/Panel/HomeButton\n" + test::HomeToRun(leave + 1), {"--seconds", seconds});
     EXPECT_EQ(Events(home, "sceneLoaded", "scene"),
-              (std::vector<std::string>{"Entry", "MainGame", "Home", "MainGame"}));
+              (std::vector<std::string>{"Entry", "Home", "MainGame", "Home", "MainGame"}));
     EXPECT_EQ(home["gameState"], "Gaming");
-    EXPECT_EQ(home["clicks"][1]["result"], "pressed");
+    EXPECT_EQ(home["clicks"].back()["result"], "pressed");
     EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
 }
 

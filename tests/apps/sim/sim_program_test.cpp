@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "temp_dir.hpp"
+#include "through_home.hpp"
 
 namespace prism {
 namespace {
@@ -50,16 +51,28 @@ protected:
     test::TempDir folder;
 };
 
-TEST_F(SimProgram, TheEntrySceneHandsOverToTheMainGame) {
-    SimRun run = Sim("--scene Entry --seconds 5");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("\"scene\":\"MainGame\""), std::string::npos) << run.out;
-    auto report = run.Report();
+TEST_F(SimProgram, TheEntrySceneHandsOverToHomeAndAPlayerClicksIntoARun) {
+    SimRun home = Sim("--scene Entry --seconds 5");
+    ASSERT_EQ(home.exitCode, 0) << home.err;
+    EXPECT_NE(home.out.find("\"scene\":\"Home\""), std::string::npos) << home.out;
+    auto report = home.Report();
     EXPECT_EQ(report["frames"], 300);
-    EXPECT_EQ(report["fixedSteps"], 250);
     EXPECT_EQ(report["gameTime"], 5.0);
-    EXPECT_EQ(report["gameState"], "Gaming");
+    EXPECT_EQ(report["gameState"], nullptr) << "no run before a card starts one";
+    EXPECT_EQ(report["home"]["panel"], "start");
+    EXPECT_EQ(report["home"]["controlPanel"], true) << "a first launch explains the controls";
+    EXPECT_EQ(report["paused"], true) << "and holds game time while it does";
+    EXPECT_LT(report["fixedSteps"].get<int>(), 250);
     EXPECT_FALSE(report.contains("events"));
+
+    auto input = folder.Write("in.txt", test::THROUGH_HOME_TO_RUN);
+    SimRun run = Sim("--scene Entry --seconds 5 --input '" + input.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    report = run.Report();
+    EXPECT_EQ(report["scene"], "MainGame");
+    EXPECT_EQ(report["gameState"], "Gaming");
+    EXPECT_EQ(report["paused"], false);
+    EXPECT_EQ(report["home"]["cardScene"], "MainGame");
 }
 
 TEST_F(SimProgram, SameSeedAndInputsGiveTheSameReport) {
@@ -72,29 +85,34 @@ TEST_F(SimProgram, SameSeedAndInputsGiveTheSameReport) {
 }
 
 TEST_F(SimProgram, TheTraceListsSceneLoadsStatesAndLogLines) {
-    SimRun run = Sim("--scene Entry --seconds 2 --trace");
+    auto input = folder.Write("in.txt", test::THROUGH_HOME_TO_RUN);
+    SimRun run = Sim("--scene Entry --seconds 4 --trace --input '" + input.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto traced = run.Report()["events"];
     ASSERT_TRUE(traced.is_array());
-    // The ad networks' and the HUD's events have their own tests; info lines
-    // (a first launch's player name) say nothing about the order.
+    // The ad networks', the HUD's, the home screen's, the clicks' and the
+    // pause switch's events have their own tests; info lines (a first
+    // launch's player name and analytics) and warnings say nothing about the order.
     auto events = nlohmann::json::array();
-    for (const auto& e : traced)
-        if (e["type"] != "ad" && !e["type"].get<std::string>().starts_with("hud") &&
-            !(e["type"] == "log" && e["level"] == "info"))
+    for (const auto& e : traced) {
+        const std::string type = e["type"].get<std::string>();
+        if (type != "ad" && type != "click" && type != "paused" && !type.starts_with("hud") && !type.starts_with("home") &&
+            !(type == "log" && (e["level"] == "info" || e["level"] == "warning")))
             events.push_back(e);
+    }
     std::vector<std::string> seen;
     for (auto& e : events) {
         ASSERT_TRUE(e.contains("frame") && e.contains("time")) << e;
         seen.push_back(e["type"].get<std::string>() + (e.contains("scene") ? ":" + e["scene"].get<std::string>() : ""));
     }
     // The main game starts its run on its first frame; the player lands soon after.
-    const std::vector<std::string> expected = {"sceneLoaded:Entry", "sceneLoaded:MainGame", "gameState",
-                                               "gameState",         "playerState",          "playerState"};
+    const std::vector<std::string> expected = {"sceneLoaded:Entry", "sceneLoaded:Home", "sceneLoaded:MainGame",
+                                               "gameState",         "gameState",        "playerState",
+                                               "playerState"};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(events[2]["to"], "Inited");
-    EXPECT_EQ(events[3]["to"], "Gaming");
-    EXPECT_EQ(events[1]["frame"], events[2]["frame"]);
+    EXPECT_EQ(events[3]["to"], "Inited");
+    EXPECT_EQ(events[4]["to"], "Gaming");
+    EXPECT_EQ(events[2]["frame"], events[3]["frame"]);
 }
 
 TEST_F(SimProgram, PauseStopsFixedStepsUntilResume) {

@@ -19,6 +19,7 @@
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "temp_data_dir.hpp"
+#include "through_home.hpp"
 
 namespace prism {
 namespace {
@@ -157,6 +158,10 @@ protected:
         Collect(Run({"--scene", "MainGame", "--seed", "1", "--seconds", "60", "--until-over", "--after-over", "5",
                      "--trace", "--input", script.string()}),
                 "", full);
+        // The front door: from the entry scene to the mode cards of the home scene.
+        const auto homeScript = folder->Path() / "home.txt";
+        std::ofstream(homeScript) << test::THROUGH_HOME_TO_RUN;
+        Collect(Run({"--seconds", "2.2", "--trace", "--input", homeScript.string()}), "", full);
         // Every flag that adds members at once.
         const std::vector<std::string> everyFlag = {"--scene", "MainGame", "--seconds", "2", "--trace", "--autoplay"};
         std::vector<std::string> pictured = everyFlag;
