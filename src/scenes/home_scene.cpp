@@ -7,6 +7,7 @@
 #include "audio/bgm_starter.hpp"
 #include "platform/audio/audio_clip_library.hpp"
 #include "scenes/scene_config.hpp"
+#include "scenes/social_boards.hpp"
 #include "scenes/templates/home_ui_layout.hpp"
 #include "scenes/templates/mode_card_template.hpp"
 #include "scenes/templates/rate_alert_panel_template.hpp"
@@ -27,15 +28,12 @@ struct SwipeConfig {
 struct HomeSceneConfig {
     std::string firstLaunchProbeUrl;
     int autoShowPanelBeforeLaunchTimes = 3;
-    // The public code of the diamond-wealth board in content/social/boards.json.
-    std::string wealthBoard;
     SwipeConfig swipe;
     std::vector<ModeCardConfig> cards;
     template <class V>
     void Members(V& v) {
         v("firstLaunchProbeUrl", firstLaunchProbeUrl);
         v("autoShowPanelBeforeLaunchTimes", autoShowPanelBeforeLaunchTimes);
-        v("wealthBoard", wealthBoard);
         v("swipe", swipe);
         v("cards", cards);
     }
@@ -60,7 +58,9 @@ void BuildHomeScene(Scene&) {
     for (const ModeCardConfig& card : config.cards) ui.cards.push_back(ModeCardTemplate(card));
     ui.swipe = config.swipe.settings;
     ui.autoShowPanelBeforeLaunchTimes = config.autoShowPanelBeforeLaunchTimes;
-    ui.wealthBoard = config.wealthBoard;
+    // The start screen's board of content/social/boards.json.
+    const SocialBoards& boards = SocialBoards::Content();
+    if (const SocialBoard* wealth = boards.Find(boards.startScreenBoard)) ui.wealthBoard = wealth->publicCode;
     BuildHomeUI(ui);
 }
 

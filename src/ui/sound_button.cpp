@@ -35,15 +35,13 @@ void SoundButton::Awake() {
     Button* button = gameObject().GetComponent<Button>();
     if (!button) throw std::logic_error(Describe() + ": a sound button needs a Button on its object");
     button->onClick.Add(this, &SoundButton::onClickSoundButton);
-    if (!volumeHooked) {
-        // One handler for every button, for the whole process.
-        AudioManager::onVolumeChanged.Add(&managed, [] { UpdateManagedSoundButtons(); });
-        volumeHooked = true;
-    }
+    // Every volume change refreshes every live button, each through its own handler.
+    AudioManager::onVolumeChanged.Add(this, &SoundButton::UpdateButton);
     managed.push_back(this);
 }
 
 void SoundButton::OnDestroy() {
+    AudioManager::onVolumeChanged.Remove(this, &SoundButton::UpdateButton);
     std::erase_if(managed, [this](const Ref<SoundButton>& b) { return !b || b.Get() == this; });
 }
 

@@ -33,7 +33,6 @@ public:
 
 private:
     static inline std::vector<Ref<SoundButton>> managed;
-    static inline bool volumeHooked = false;
 };
 
 }  // namespace prism

@@ -8,8 +8,10 @@
 #include "ads/ad_manager_extension_normal_insert_ads.hpp"
 #include "ads/ad_mob_script.hpp"
 #include "ads/local_ad.hpp"
+#include "app/game_edition.hpp"
 #include "app/player_setting.hpp"
 #include "app/producer_splash.hpp"
+#include "app/rate_helper.hpp"
 #include "app/request_android_permission.hpp"
 #include "audio/audio_manager.hpp"
 #include "platform/core/clock.hpp"
@@ -50,6 +52,8 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     TestAds::NoteShown(TestAds::Network(TestAds::NetworkId::AdMob), "banner", "left");
     Clipboard::SetText("left");
     ProducerSplash::splashShown = true;
+    RateHelper::rateAlertShown = true;
+    GameEdition::Set(GameEdition::Edition::Phone);
     RequestAndroidPermission::requested = true;
     PlayerSetting::SetPlayerUUID("left");
     AudioManager::SetSoundVolume(1);
@@ -78,6 +82,8 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     EXPECT_TRUE(TestAds::Shown().empty());
     EXPECT_EQ(Clipboard::GetText(), "");
     EXPECT_FALSE(ProducerSplash::splashShown);
+    EXPECT_FALSE(RateHelper::rateAlertShown);
+    EXPECT_EQ(GameEdition::Current(), GameEdition::Edition::Desktop);
     EXPECT_FALSE(RequestAndroidPermission::requested);
     EXPECT_EQ(PlayerSetting::UUID(), PlayerSetting::DEFAULT_UUID);
     EXPECT_EQ(AudioManager::SoundVolume(), 0.0f) << "read again from the fresh store";

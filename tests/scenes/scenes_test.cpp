@@ -5,6 +5,9 @@
 #include "app/game.hpp"
 #include "app/game_controller.hpp"
 #include "app/singleton_hub.hpp"
+#include "audio/audio_manager.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/audio/null_audio.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -23,6 +26,7 @@ class ScenesTest : public ::testing::Test {
 protected:
     ScenesTest() { RegisterScenes(); }
     Engine engine;
+    NullAudio& audio = AudioSystem::Install(engine, std::make_unique<NullAudio>());
 };
 
 TEST_F(ScenesTest, EveryListedSceneIsRegisteredAndBuildsCleanly) {
@@ -34,7 +38,7 @@ TEST_F(ScenesTest, EveryListedSceneIsRegisteredAndBuildsCleanly) {
         engine.Frame(DT);
         EXPECT_EQ(SceneManager::GetActiveScene()->name(), name);
     }
-    EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
+    for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
 }
 
 TEST_F(ScenesTest, EntryTakesItsTunablesFromContent) {
@@ -57,10 +61,12 @@ TEST_F(ScenesTest, EntryLoadsHomeWithTheSharedObjectsKept) {
     EXPECT_EQ(GameController::Instance(), nullptr) << "no run before a card starts one";
     ASSERT_NE(BTGameDelegate::Instance(), nullptr);
     EXPECT_EQ(BTGameDelegate::Instance()->gameObject().scene(), &engine.DontDestroyOnLoadScene());
+    EXPECT_EQ(AudioManager::playingBGMName(), "MenuMusic") << "the first launch switched music on";
+    EXPECT_NE(audio.FindVoice("MenuMusic"), nullptr);
     ASSERT_NE(Game::Instance(), nullptr);
     ASSERT_NE(SingletonHub::Instance(), nullptr);
     EXPECT_EQ(SingletonHub::Instance()->gameObject().scene(), &engine.DontDestroyOnLoadScene());
-    EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
+    for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
 }
 
 TEST_F(ScenesTest, PreloadsMadeTwiceKeepOneOfEach) {

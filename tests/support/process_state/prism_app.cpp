@@ -1,6 +1,8 @@
-// The game's once-per-process flags and the player id.
+// The game's once-per-process flags, the edition and the player id.
+#include "app/game_edition.hpp"
 #include "app/player_setting.hpp"
 #include "app/producer_splash.hpp"
+#include "app/rate_helper.hpp"
 #include "app/request_android_permission.hpp"
 #include "process_state.hpp"
 
@@ -10,6 +12,8 @@ const bool registered = AddStateReset([] {
     ProducerSplash::splashShown = false;
     RequestAndroidPermission::requested = false;
     PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
+    RateHelper::ForgetProcessState();
+    GameEdition::Set(GameEdition::Edition::Desktop);
 });
 }  // namespace
 }  // namespace prism::test
