@@ -87,7 +87,7 @@ int Serve(const ServerOptions& options) {
     auto storage = OpenStorage(db, boards);
     log.Line("boards: " + std::to_string(boards.size()) + " from " + boardsFile + "; database: " + ShownDatabase(db));
 
-    LeaderboardService service(boards, *storage);
+    LeaderboardService service(boards, *storage, log);
     RateLimiter limiter(options.rateLimit);
     HttpFront front(service, limiter, log, {options.host, options.port, options.workers, options.web});
     int port = front.Bind();

@@ -27,7 +27,7 @@ thread_local std::optional<Clock::time_point> requestStart;
 double SteadySeconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 
 void Reply(httplib::Response& response, int status, const std::string& body,
-            const char* type = "text/plain; charset=utf-8") {
+           const char* type = "text/plain; charset=utf-8") {
     response.status = status;
     response.set_content(body, type);
 }

@@ -16,8 +16,9 @@ Answer Board(const BoardState& board, BoardFormat format, SortOrder sort, std::s
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(std::vector<BoardConfig> configured, Storage& storage, Clock clock)
-    : boards(std::move(configured)), storage(storage), clock(std::move(clock)) {
+LeaderboardService::LeaderboardService(std::vector<BoardConfig> configured, Storage& storage, ServerLog& log,
+                                       Clock clock)
+    : boards(std::move(configured)), storage(storage), log(log), clock(std::move(clock)) {
     for (std::size_t i = 0; i < boards.size(); ++i) {
         codes[boards[i].publicCode] = {i, false};
         codes[boards[i].privateCode] = {i, true};
@@ -47,7 +48,8 @@ Answer LeaderboardService::Handle(std::string_view target) {
     if (request.Writes() && !code->second.canWrite) return Refuse({403, "this code cannot write; use the private code"});
     try {
         return Carry(request, code->second.board);
-    } catch (const StorageError&) {
+    } catch (const StorageError& e) {
+        log.Line(std::string("storage failed: ") + e.what());
         return Refuse({503, "the leaderboard storage is unavailable; nothing was changed"});
     }
 }

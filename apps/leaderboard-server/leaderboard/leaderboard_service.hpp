@@ -4,7 +4,7 @@
 // 404); the command and its arguments must parse (else 400 or 404); a write
 // needs the board's private code (a public one gets 403); then the board is
 // read or written. Every refusal is a short plain text that never repeats a
-// code; a database failure answers 503 and changes nothing.
+// code; a database failure answers 503, changes nothing and is logged.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +15,7 @@
 
 #include "leaderboard/board_request.hpp"
 #include "leaderboard/boards_file.hpp"
+#include "leaderboard/server_log.hpp"
 #include "leaderboard/storage.hpp"
 
 namespace prism::leaderboard {
@@ -30,7 +31,7 @@ public:
     // Microseconds since 1970 UTC; the date an improved entry gets.
     using Clock = std::function<std::int64_t()>;
 
-    LeaderboardService(std::vector<BoardConfig> boards, Storage& storage, Clock clock = SystemClock);
+    LeaderboardService(std::vector<BoardConfig> boards, Storage& storage, ServerLog& log, Clock clock = SystemClock);
 
     // `target` is the request target as sent (percent escapes intact).
     Answer Handle(std::string_view target);
@@ -54,6 +55,7 @@ private:
     std::vector<BoardConfig> boards;
     std::unordered_map<std::string, CodeUse> codes;
     Storage& storage;
+    ServerLog& log;
     Clock clock;
 };
 

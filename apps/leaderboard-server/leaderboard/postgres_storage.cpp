@@ -88,6 +88,21 @@ public:
         return result;
     }
 
+    // The first statement of a read or a write. A connection the database
+    // dropped while it sat in the pool (a restart, an idle timeout) is only
+    // found broken here, with nothing done on it yet: it is reopened and the
+    // step runs once more.
+    template <class Step>
+    auto First(Step step) {
+        try {
+            return step();
+        } catch (const StorageError&) {
+            if (PQstatus(conn) == CONNECTION_OK) throw;
+            EnsureOpen();
+            return step();
+        }
+    }
+
     // Rolls back a transaction that failed part-way; the connection is reset
     // later if it broke.
     void Abandon() {
@@ -205,7 +220,7 @@ std::shared_ptr<const BoardState> PostgresStorage::Load(Connection& connection, 
 std::shared_ptr<const BoardState> PostgresStorage::Read(std::size_t board) {
     auto cached = cache.Load(board);
     Lease connection(*this);
-    Result row = connection->Run("version", {keys[board]});
+    Result row = connection->First([&] { return connection->Run("version", {keys[board]}); });
     if (PQntuples(row.get()) != 1) throw StorageError("PostgreSQL: the board " + keys[board] + " is missing");
     std::int64_t version = std::strtoll(PQgetvalue(row.get(), 0, 0), nullptr, 10);
     if (version == cached->Version()) return cached;
@@ -217,7 +232,7 @@ std::shared_ptr<const BoardState> PostgresStorage::Write(std::size_t board, cons
     Lease connection(*this);
     const std::string& key = keys[board];
     try {
-        connection->Exec("BEGIN");
+        connection->First([&] { connection->Exec("BEGIN"); });
         Result row = connection->Run("lock", {key});
         if (PQntuples(row.get()) != 1) throw StorageError("PostgreSQL: the board " + key + " is missing");
         std::int64_t version = std::strtoll(PQgetvalue(row.get(), 0, 0), nullptr, 10);

@@ -51,7 +51,7 @@ protected:
 
     void StartWriters(Stream& stream, ServerProcess& server, int trial) {
         for (int w = 0; w < WRITERS; ++w) {
-            stream.writers.emplace_back([&, w] {
+            stream.writers.emplace_back([&, w, trial] {
                 auto client = server.Client();
                 client.set_read_timeout(2, 0);
                 for (int i = 0; !stream.stop; ++i) {

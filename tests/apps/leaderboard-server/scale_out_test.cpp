@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         test::PostgresCluster* cluster = test::PostgresCluster::Shared();
         if (!cluster) GTEST_SKIP() << "PostgreSQL not tested: " << test::PostgresCluster::Unavailable();
+        this->cluster = cluster;
         std::string db = cluster->NewDatabase();
         ASSERT_FALSE(db.empty());
         auto file = test::WriteBoardsFile(folder.path, boards);
@@ -54,6 +55,7 @@ protected:
         return scores;
     }
 
+    test::PostgresCluster* cluster = nullptr;
     test::TempFolder folder;
     std::vector<BoardConfig> boards = test::MakeBoards({1000, 5});
     std::vector<std::unique_ptr<ServerProcess>> servers;
@@ -107,6 +109,41 @@ TEST_F(ScaleOutTest, ConcurrentWritesThroughBothServersLoseNothing) {
         top["t" + std::to_string(i / WRITES) + "_" + std::to_string(i % WRITES)] = i;
     EXPECT_EQ(Scores(Pipe(1, 1)), top);
     EXPECT_EQ(Pipe(0, 1), Pipe(1, 1));
+}
+
+TEST_F(ScaleOutTest, WhileTheDatabaseIsAwayRequestsGet503AndThenItAllComesBack) {
+    ASSERT_EQ(Write(0, 0, "add/Ann/10").body, "OK");
+    // Requests at once, so that each server holds several connections in its pool.
+    auto together = [&](auto request) {
+        std::vector<std::thread> threads;
+        std::atomic<int> failed{0};
+        for (int i = 0; i < 12; ++i)
+            threads.emplace_back([&, i] {
+                if (request(i).status != 200) ++failed;
+            });
+        for (auto& thread : threads) thread.join();
+        return failed.load();
+    };
+    auto read = [&](int i) {
+        auto client = servers[i % 2]->Client();
+        return HttpGet(client, "/lb/" + boards[0].publicCode + "/pipe");
+    };
+    ASSERT_EQ(together(read), 0);
+    ASSERT_TRUE(cluster->StopServer());
+    HttpReply write = Write(0, 0, "add/Bob/20");
+    HttpReply away = read(1);
+    bool restarted = cluster->StartServer();
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(write.status, 503);
+    EXPECT_EQ(write.body, "the leaderboard storage is unavailable; nothing was changed");
+    EXPECT_EQ(away.status, 503);
+    EXPECT_NE(servers[0]->Log().find("storage failed: PostgreSQL: "), std::string::npos) << servers[0]->Log();
+    // Both servers reconnect on their own, every pooled connection too.
+    EXPECT_EQ(together(read), 0);
+    EXPECT_EQ(together([&](int i) { return Write(i % 2, 0, "add/p" + std::to_string(i) + "/" + std::to_string(i)); }), 0);
+    auto scores = Scores(Pipe(0, 0));
+    EXPECT_EQ(scores.size(), 13u);
+    EXPECT_EQ(scores.count("Bob"), 0u);
 }
 
 }  // namespace

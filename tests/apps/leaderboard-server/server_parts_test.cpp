@@ -107,7 +107,8 @@ public:
 TEST(AccessLine, PrivateCodesAreShortenedAndJunkIsEscapedAndCut) {
     BoardConfig board{"T", "0123456789abcdef01234567", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ-_012345", 10};
     NoStorage storage;
-    LeaderboardService service({board}, storage);
+    ServerLog log;
+    LeaderboardService service({board}, storage, log);
     struct Case {
         std::string target;
         std::string shown;

@@ -101,15 +101,25 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& whyNot) {
         return nullptr;
     }
     cluster->port = FreePort();
-    std::string options = "-p " + std::to_string(cluster->port) + " -k " + cluster->folder +
-                          " -c listen_addresses=127.0.0.1 -c fsync=off -c shared_buffers=16MB";
-    if (Run({cluster->bin + "/pg_ctl", "-D", data, "-o", options, "-l", cluster->folder + "/server.log", "-w", "-t",
-             "30", "start"},
-            cluster->asPostgresUser, log) != 0) {
+    if (!cluster->StartServer()) {
         whyNot = "the PostgreSQL server did not start (see " + cluster->folder + "/server.log)";
+        cluster->port = 0;
         return nullptr;
     }
     return cluster;
+}
+
+bool PostgresCluster::StartServer() {
+    std::string options = "-p " + std::to_string(port) + " -k " + folder +
+                          " -c listen_addresses=127.0.0.1 -c fsync=off -c shared_buffers=16MB";
+    return Run({bin + "/pg_ctl", "-D", folder + "/data", "-o", options, "-l", folder + "/server.log", "-w", "-t", "30",
+                "start"},
+               asPostgresUser, folder + "/setup.log") == 0;
+}
+
+bool PostgresCluster::StopServer() {
+    return Run({bin + "/pg_ctl", "-D", folder + "/data", "-m", "immediate", "-w", "stop"}, asPostgresUser,
+               folder + "/setup.log") == 0;
 }
 
 PostgresCluster* PostgresCluster::Shared() {
@@ -120,9 +130,7 @@ PostgresCluster* PostgresCluster::Shared() {
 const std::string& PostgresCluster::Unavailable() { return Reason(); }
 
 PostgresCluster::~PostgresCluster() {
-    if (port > 0)
-        Run({bin + "/pg_ctl", "-D", folder + "/data", "-m", "immediate", "-w", "stop"}, asPostgresUser,
-            folder + "/setup.log");
+    if (port > 0) StopServer();
     std::error_code ec;
     fs::remove_all(folder, ec);
 }

@@ -20,6 +20,9 @@ public:
 
     // The URL of a new empty database.
     std::string NewDatabase();
+    // Stops and starts the PostgreSQL server itself, as an outage would.
+    bool StopServer();
+    bool StartServer();
     int Port() const { return port; }
 
 private:
