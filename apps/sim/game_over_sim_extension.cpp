@@ -56,7 +56,9 @@ Json Buttons(const Screen& screen) {
 class GameOverFollower {
 public:
     void Follow() {
-        Screen* screen = SceneScreen();
+        // The screen followed stays the first one found while it lives: any
+        // made later comes after it.
+        Screen* screen = watched && !watched->IsDestroying() ? watched.Get() : SceneScreen();
         if (screen != watched.Get()) {
             watched = screen;
             before.reset();

@@ -92,7 +92,8 @@ public:
 
     void Follow() {
         FollowPause();
-        GamePlayHUDController* hud = SceneHUD();
+        // The HUD followed stays the first one found while it lives: any made later comes after it.
+        GamePlayHUDController* hud = watched && !watched->IsDestroying() ? watched.Get() : SceneHUD();
         if (hud != watched.Get()) {
             watched = hud;
             animator.Reset();

@@ -18,10 +18,13 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 
-void LayoutTree(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) rt->Sync();
+// From the top down, each object laid out in its parent's rectangle.
+void LayoutTree(GameObject& object, const Rect& parentRect) {
+    // A plain object in between has no area: children anchor to its origin.
+    Rect own{};
+    if (auto* rt = object.GetComponent<RectTransform>()) own = rt->SyncIn(parentRect);
     for (auto& child : object.children())
-        if (child->activeSelf()) LayoutTree(*child);
+        if (child->activeSelf()) LayoutTree(*child, own);
 }
 }  // namespace
 
@@ -87,8 +90,9 @@ void Canvas::UpdateCanvases() {
     GetRootCanvasesInOrder(roots);
     for (Canvas* c : roots) {
         c->DriveTransform();
+        const Rect area = c->localRect();
         for (auto& child : c->gameObject().children())
-            if (child->activeSelf()) LayoutTree(*child);
+            if (child->activeSelf()) LayoutTree(*child, area);
     }
 }
 

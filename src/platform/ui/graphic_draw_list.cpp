@@ -15,18 +15,22 @@ void GraphicDrawList::Rebuild() {
     Canvas::GetRootCanvasesInOrder(canvases_);
     for (Canvas* c : canvases_) {
         c->DriveTransform();
-        Walk(c->gameObject(), *c, Rect{}, false);
+        Walk(c->gameObject(), *c, Rect{}, false, c->localRect());
     }
 }
 
-void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped) {
+void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped,
+                           const Rect& parentRect) {
     // Destroyed at the end of this frame: already gone for pointers and drawing.
     if (object.IsDestroying()) return;
     auto* rt = object.GetComponent<RectTransform>();
     Rect screen;
+    // A plain object in between has no area: children anchor to its origin;
+    // below a root canvas without a rectangle of its own they fill the canvas.
+    Rect own = &object == &canvas.gameObject() ? canvas.localRect() : Rect{};
     if (rt) {
-        rt->Sync();
-        screen = rt->LaidOutScreenRect();
+        own = rt->SyncIn(parentRect);
+        screen = rt->ScreenRectOf(own);
     }
     graphics_.clear();
     object.GetComponents(graphics_);
@@ -52,7 +56,7 @@ void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip,
         childClipped = true;
     }
     for (auto& child : object.children())
-        if (child->activeSelf()) Walk(*child, canvas, childClip, childClipped);
+        if (child->activeSelf()) Walk(*child, canvas, childClip, childClipped, own);
 }
 
 }  // namespace prism

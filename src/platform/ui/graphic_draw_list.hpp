@@ -50,7 +50,8 @@ public:
     const std::vector<GraphicDrawItem>& items() const { return items_; }
 
 private:
-    void Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped);
+    // Lays out and lists `object` within its parent's rectangle, then its children.
+    void Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped, const Rect& parentRect);
     std::vector<GraphicDrawItem> items_;
     std::vector<Canvas*> canvases_;
     std::vector<Graphic*> graphics_;

@@ -33,7 +33,10 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::rect() const {
     if (Canvas* c = OwnRootCanvas(gameObject())) return c->localRect();
-    Rect parent = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     Vec2 area = Mul(parent.size(), anchorMax_ - anchorMin_);
     Vec2 size = area + sizeDelta_;
     return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
@@ -50,7 +53,20 @@ void RectTransform::Sync() {
         c->DriveTransform();
         return;
     }
-    Vec2 ref = AnchorReference(ParentRect());
+    PlaceIn(ParentRect());
+}
+
+Rect RectTransform::SyncIn(const Rect& parentRect) {
+    if (Canvas* c = OwnRootCanvas(gameObject())) {
+        c->DriveTransform();
+        return c->localRect();
+    }
+    PlaceIn(parentRect);
+    return RectIn(parentRect);
+}
+
+void RectTransform::PlaceIn(const Rect& parent) {
+    Vec2 ref = AnchorReference(parent);
     Vec3& local = transform().localPosition;
     if (local.x != applied_.x || local.y != applied_.y) anchoredPosition_ = Vec2{local.x, local.y} - ref;
     applied_ = ref + anchoredPosition_;
@@ -104,8 +120,9 @@ Rect RectTransform::screenRect() {
     return LaidOutScreenRect();
 }
 
-Rect RectTransform::LaidOutScreenRect() const {
-    Rect r = rect();
+Rect RectTransform::LaidOutScreenRect() const { return ScreenRectOf(rect()); }
+
+Rect RectTransform::ScreenRectOf(const Rect& r) const {
     const Transform& t = transform();
     Vec3 corners[4] = {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0}),
                        t.TransformPoint({r.xMin(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMax(), 0})};

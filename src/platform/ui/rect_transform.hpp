@@ -53,11 +53,19 @@ public:
     // The layout step for this object: takes back a direct transform change,
     // then writes the pivot position into the transform.
     void Sync();
+    // The same when the parent's rectangle is already known (a pass from the
+    // top down); returns this object's rectangle, as rect() would.
+    Rect SyncIn(const Rect& parentRect);
+    // LaidOutScreenRect() for an object whose rectangle is `own`.
+    Rect ScreenRectOf(const Rect& own) const;
 
     void OnEnable() override;
 
 private:
     Rect ParentRect() const;
+    // The rectangle within a parent rectangle, for an object that is not a root canvas.
+    Rect RectIn(const Rect& parent) const;
+    void PlaceIn(const Rect& parent);
     Vec2 AnchorReference(const Rect& parent) const;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
