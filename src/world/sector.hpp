@@ -1,13 +1,12 @@
 #pragma once
 // A flat ring sector (an annulus segment) in the object's x-z plane, from
-// angle `angleDegree` down to 0, rebuilt every frame so that changes of its
-// four values show at once. The object's MeshFilter holds the mesh.
-#include <cstdint>
+// angle `angleDegree` down to 0. Its four values may change at any time; the
+// object's MeshFilter gets a mesh of the new shape in the next Update. The
+// mesh is made only when the shape changes, and sectors of one shape (the
+// bands of every arch on the road) share one mesh, so the renderer uploads it once.
 #include <memory>
-#include <vector>
 
 #include "platform/core/component.hpp"
-#include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/mesh.hpp"
 
@@ -30,22 +29,17 @@ public:
     void Start() override;
     void Update() override;
 
-private:
-    // The vertex, index and texture-coordinate lists of one sector, kept so
-    // that rebuilding every frame reuses their storage.
-    struct Geometry {
-        std::vector<Vec3> vertices;
-        std::vector<uint32_t> triangles;
-        std::vector<Vec2> uvs;
-        void Build(float radius, float innerradius, float angledegree, int segments);
-        void ApplyTo(Mesh& mesh) const;
+    // The four values a mesh is made from.
+    struct Shape {
+        float radius, innerRadius, angleDegree;
+        int segments;
     };
 
+private:
     Ref<MeshFilter> meshHolder;
-    // One mesh, refilled every frame: the renderer uploads it again when its
-    // version changes, and no new mesh is made per frame.
     std::shared_ptr<Mesh> mesh;
-    Geometry geometry;
+    // The shape `mesh` has.
+    Shape shape{};
 };
 
 }  // namespace prism

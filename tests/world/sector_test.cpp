@@ -66,13 +66,16 @@ struct SectorScene : WorldScene {
     Sector& sector = object.AddComponent<Sector>();
 };
 
-TEST(Sector, HandsItsHolderAMeshThatFollowsItsValuesEveryFrame) {
+TEST(Sector, HandsItsHolderAMeshThatFollowsItsValuesAndIsMadeOnlyOnAChangeOfShape) {
     SectorScene s;
     s.Frames(1);
     ASSERT_TRUE(s.filter.mesh);
     EXPECT_EQ(s.filter.mesh->vertices().size(), 122u);
     const Mesh* held = s.filter.mesh.get();
     const uint64_t version = held->version();
+    s.Frames(3);
+    EXPECT_EQ(s.filter.mesh.get(), held);
+    EXPECT_EQ(held->version(), version) << "an unchanged shape is not uploaded again";
 
     s.sector.Segments = 10;
     s.sector.Radius = 2;
@@ -81,8 +84,23 @@ TEST(Sector, HandsItsHolderAMeshThatFollowsItsValuesEveryFrame) {
     EXPECT_EQ(s.filter.mesh->vertices().size(), 22u);
     EXPECT_EQ(s.filter.mesh->triangles().size(), 60u);
     EXPECT_NEAR(s.filter.mesh->vertices()[0].x, 2, 1e-4);
-    EXPECT_GT(s.filter.mesh->version(), version) << "the renderer must see the change";
-    EXPECT_EQ(s.filter.mesh.get(), held) << "refilled, not a new mesh every frame";
+}
+
+TEST(Sector, SectorsOfOneShapeShareAMeshAndAChangeOfOneLeavesTheOthers) {
+    SectorScene s;
+    GameObject& other = GameObject::Create("Other ring");
+    MeshFilter& otherFilter = other.AddComponent<MeshFilter>();
+    Sector& otherSector = other.AddComponent<Sector>();
+    s.Frames(1);
+    ASSERT_TRUE(otherFilter.mesh);
+    EXPECT_EQ(otherFilter.mesh, s.filter.mesh);
+
+    otherSector.angleDegree = 90;
+    s.Frames(1);
+    EXPECT_NE(otherFilter.mesh, s.filter.mesh);
+    EXPECT_EQ(s.filter.mesh->vertices().size(), 122u);
+    ExpectNear(s.filter.mesh->vertices()[0], {6, 0, 0});
+    ExpectNear(otherFilter.mesh->vertices()[0], {0, 0, 6});
 }
 
 TEST(Sector, ABadSegmentCountIsReportedOnceAndWaitsDisabled) {
