@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +48,8 @@ pid_t Spawn(const std::vector<std::string>& args, const Environment& env, const 
     if (pipe2(out, O_CLOEXEC) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) {
+        // A test that dies (an abort, a failed sanitizer check) takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out[1], STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
