@@ -15,6 +15,8 @@
 #include "platform/input/input.hpp"
 #include "platform/input/input_system.hpp"
 #include "platform/input/sdl/sdl_input_backend.hpp"
+#include "platform/net/curl/curl_net_client.hpp"
+#include "platform/net/net.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/gl/sdl_window_context.hpp"
 #include "platform/render/screen_capture.hpp"
@@ -23,6 +25,7 @@
 #include "platform/ui/ui_input_module.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/scene_registry.hpp"
+#include "social/dreamlo_board_client.hpp"
 
 namespace prism {
 namespace {
@@ -81,11 +84,16 @@ DesktopApp::DesktopApp(DesktopOptions options)
     renderer_->AddUiSource(canvas_);
     renderer_->AddUiSource(stats_);
 
+    // The network, polled by the frame loop; the leaderboard's boards use
+    // the server named on the command line.
+    Net::SetCurrent(std::make_shared<CurlNetClient>());
+    if (options_.leaderboard) DreamloBoardClient::SetSharedServiceBaseUrl(*options_.leaderboard);
+
     RegisterScenes();
     SceneManager::LoadScene(ENTRY_SCENE_NAME);
 }
 
-DesktopApp::~DesktopApp() = default;
+DesktopApp::~DesktopApp() { Net::SetCurrent(nullptr); }
 
 int DesktopApp::Run() {
     double last = Seconds();

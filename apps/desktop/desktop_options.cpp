@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "social/dreamlo_board_client.hpp"
+
 namespace prism {
 
 const char* const DESKTOP_USAGE =
     "usage: prismrun [--data DIR] [--seed N] [--width W] [--height H] [--fullscreen]\n"
-    "                [--screenshot FILE [--screenshot-after S]]\n"
+    "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL]\n"
     "Plays Prism Run in a window. Keys: A and D change lane, Space jumps, Escape pauses,\n"
     "F11 toggles full screen, F3 shows the frame rate and frame time.\n"
     "  --data DIR            folder of the store file (default: $XDG_DATA_HOME/prismrun)\n"
@@ -15,7 +17,9 @@ const char* const DESKTOP_USAGE =
     "  --width W --height H  window size (default 1280x720)\n"
     "  --fullscreen          start in full screen\n"
     "  --screenshot FILE     write the window's picture as a PNG after S seconds, then quit\n"
-    "  --screenshot-after S  seconds to wait for the screenshot (default 5)\n";
+    "  --screenshot-after S  seconds to wait for the screenshot (default 5)\n"
+    "  --leaderboard URL     the web leaderboard's base URL, ending in /lb/ (default\n"
+    "                        http://127.0.0.1:8420/lb/, a local prismrun-leaderboard)\n";
 
 namespace {
 
@@ -59,6 +63,11 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
             if (!std::isfinite(o.screenshotAfter) || o.screenshotAfter < 0)
                 throw DesktopUsageError("--screenshot-after needs a number of seconds of 0 or more");
             afterGiven = true;
+        } else if (flag == "--leaderboard") {
+            o.leaderboard = value();
+            if (!DreamloBoardClient::IsServiceBaseUrl(*o.leaderboard))
+                throw DesktopUsageError("--leaderboard needs an http:// or https:// base URL ending in /lb/, not \"" +
+                                        *o.leaderboard + "\"");
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else {

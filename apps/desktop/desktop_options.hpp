@@ -19,6 +19,9 @@ struct DesktopOptions {
     double screenshotAfter = 5;  // seconds of the engine's unscaled time
     int width = 1280, height = 720;
     bool fullscreen = false;
+    // The web leaderboard's base URL (ending in "/lb/"); none: the boards'
+    // default, a prismrun-leaderboard on this machine's port 8420.
+    std::optional<std::string> leaderboard;
     bool help = false;
 };
 

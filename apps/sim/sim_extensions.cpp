@@ -7,6 +7,7 @@
 #include "home_sim_extension.hpp"
 #include "player_sim_extension.hpp"
 #include "screenshot_sim_extension.hpp"
+#include "social_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
 #include "world_sim_extension.hpp"
 
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<SimExtension>> MakeSimExtensions() {
     extensions.push_back(MakePlayerSimExtension());
     extensions.push_back(MakeUISimExtension());
     extensions.push_back(MakeGameOverSimExtension());
+    extensions.push_back(MakeSocialSimExtension());
     extensions.push_back(MakeAdsSimExtension());
     extensions.push_back(MakeWorldSimExtension());
     extensions.push_back(MakeAssetsSimExtension());

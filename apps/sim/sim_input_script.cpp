@@ -65,6 +65,18 @@ std::string ParseAction(std::string_view text, SimInputAction& action) {
         action.argument = std::string(Trim(arg));
         return action.argument.empty() ? "click needs an object path" : "";
     }
+    if (name == "type") {
+        action.kind = Kind::Type;
+        return arg.empty() ? "type needs the text to type" : "";
+    }
+    if (name == "backspace") {
+        action.kind = Kind::Backspace;
+        auto n = ParseDecimal(std::string(Trim(arg)));
+        if (!n || *n < 1 || *n > 1000 || *n != double(int(*n)))
+            return "backspace needs a number of presses from 1 to 1000, not \"" + std::string(arg) + "\"";
+        action.count = int(*n);
+        return "";
+    }
     return "unknown action \"" + std::string(text) + "\"";
 }
 

@@ -6,6 +6,9 @@
 //   tap:X,Y   (pixels from the bottom-left corner of a 1280x720 screen)
 //   pause | resume | background
 //   click:PATH   (object path of a UI button; may contain spaces)
+//   type:TEXT    (typed into the input field shown, which takes the
+//                keyboard as a tap on it would; TEXT may contain spaces)
+//   backspace:N  (N presses of Backspace in that input field)
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +18,14 @@
 namespace prism {
 
 struct SimInputAction {
-    enum class Kind { Key, Swipe, Tap, Pause, Resume, Background, Click };
+    enum class Kind { Key, Swipe, Tap, Pause, Resume, Background, Click, Type, Backspace };
 
     double time = 0;
     Kind kind = Kind::Pause;
     // The key name, swipe direction or object path.
     std::string argument;
     Vec2 point;  // tap position
+    int count = 0;  // backspace presses
     int line = 0;
     // As written in the script ("key:A").
     std::string text;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sim_usage_error.hpp"
+#include "social/dreamlo_board_client.hpp"
 
 namespace prism {
 
@@ -12,6 +13,7 @@ const char* const SIM_USAGE =
     "                    [--seconds S]"
     " [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
     "                    [--autoplay] [--clock-offset S] [--screenshot FILE [--screenshot-after S]]\n"
+    "                    [--social web|game-service|none] [--leaderboard URL]\n"
     "Runs the game headless and prints a JSON report on stdout (its members: docs/sim-report.md).\n"
     "Times are game seconds of the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry, which leads to Home); the shared\n"
@@ -27,12 +29,19 @@ const char* const SIM_USAGE =
     "                   key:A|D|Space|Escape|Return|LeftArrow|RightArrow,\n"
     "                   swipe:left|right|up|down|upleft|upright|downleft|downright, tap:X,Y\n"
     "                   (pixels from the bottom left of 1280x720), pause, resume, background,\n"
-    "                   click:PATH (a button's object path)\n"
+    "                   click:PATH (a button's object path), type:TEXT and backspace:N (in the\n"
+    "                   input field shown)\n"
     "  --trace          add the \"events\" array and the player's \"triggers\" to the report\n"
     "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
     "  --autoplay       the built-in player plays: it reads the road ahead and presses keys;\n"
     "                   with --until-over it lets go after --seconds, so the run ends\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
+    "  --social web|game-service|none  the social service active from start-up on, whatever the\n"
+    "                   edition's launch activates (default: the edition's, the web leaderboard\n"
+    "                   or on the phone the test game service), signed in\n"
+    "  --leaderboard URL  the web leaderboard's base URL, ending in /lb/ (such as a local\n"
+    "                   prismrun-leaderboard's http://127.0.0.1:PORT/lb/); without it the run\n"
+    "                   is offline: every request fails at once\n"
     "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
     "                   drawn offscreen by OpenGL (a shorter run: its last frame); a build\n"
     "                   without OpenGL exits 1\n";
@@ -134,6 +143,15 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             if (value != "fill" && value != "nofill")
                 throw SimUsageError("--ads needs fill or nofill, not \"" + value + "\"");
             o.adsFill = value == "fill";
+        } else if (flag == "--social") {
+            o.social = r.Value(flag);
+            if (*o.social != "web" && *o.social != "game-service" && *o.social != "none")
+                throw SimUsageError("--social needs web, game-service or none, not \"" + *o.social + "\"");
+        } else if (flag == "--leaderboard") {
+            o.leaderboard = r.Value(flag);
+            if (!DreamloBoardClient::IsServiceBaseUrl(*o.leaderboard))
+                throw SimUsageError("--leaderboard needs an http:// or https:// base URL ending in /lb/, not \"" +
+                                    *o.leaderboard + "\"");
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else {

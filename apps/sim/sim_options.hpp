@@ -32,6 +32,12 @@ struct SimOptions {
     bool autoplay = false;
     // The test ad networks fill every request (--ads fill) or none (--ads nofill).
     bool adsFill = true;
+    // The social service active from start-up on, "web", "game-service" or
+    // "none", whatever the edition's launch activates; none given: the
+    // edition's own (the web leaderboard, or the game service on the phone).
+    std::optional<std::string> social;
+    // The web leaderboard's base URL (ending in "/lb/"); none: the run is offline.
+    std::optional<std::string> leaderboard;
     // A PNG of the frame at screenshotAfter seconds, drawn offscreen.
     std::optional<std::string> screenshot;
     double screenshotAfter = 5;

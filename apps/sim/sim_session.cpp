@@ -19,6 +19,11 @@
 namespace prism {
 namespace {
 constexpr double TIME_EPSILON = 1e-9;
+// Where the wall clock of a run on a temporary data folder starts:
+// 2024-01-01 00:00 UTC. Such a run is a fresh device, so nothing stored
+// depends on the real date, and what it makes from the clock (a first
+// player name) is the same every run.
+constexpr int64_t TEMPORARY_DEVICE_START_TICKS = 638396640000000000;
 }
 
 SimSession::Environment::~Environment() {
@@ -73,8 +78,9 @@ void SimSession::OpenStore() {
 
 nlohmann::ordered_json SimSession::Run() {
     Random::InitState(options.seed);
-    const int64_t utcNow = Clock::UtcNowTicks();
-    Clock::SetFake(utcNow, Clock::LocalNowTicks() - utcNow);
+    const int64_t realUtcNow = Clock::UtcNowTicks();
+    const int64_t utcNow = options.dataDir ? realUtcNow : TEMPORARY_DEVICE_START_TICKS;
+    Clock::SetFake(utcNow, Clock::LocalNowTicks() - realUtcNow);
     // On top of the real start time, so the shift is counted once.
     Clock::SetOffsetSeconds(options.clockOffset);
 

@@ -4,7 +4,8 @@
 // be wrong with the call (SimUsageError); Run plays the frames and returns
 // the report. Same options and inputs give the same report: the random
 // source is seeded, the frame time is fixed and the wall clock advances
-// with the sim's clock, from the real time at start.
+// with the sim's clock, from the real time at start (from a fixed instant
+// for a run on a temporary data folder, a fresh device each time).
 #include <functional>
 #include <memory>
 #include <optional>

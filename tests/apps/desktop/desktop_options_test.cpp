@@ -17,9 +17,12 @@ TEST(DesktopOptions, DefaultsAndEveryFlag) {
     EXPECT_EQ(d.width, 1280);
     EXPECT_EQ(d.height, 720);
     EXPECT_FALSE(d.fullscreen);
+    EXPECT_FALSE(d.leaderboard);
 
     DesktopOptions o = ParseDesktopOptions({"--data", "/tmp/p", "--seed", "42", "--width", "800", "--height", "600",
-                                            "--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5"});
+                                            "--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5",
+                                            "--leaderboard", "http://127.0.0.1:9999/lb/"});
+    EXPECT_EQ(*o.leaderboard, "http://127.0.0.1:9999/lb/");
     EXPECT_EQ(*o.dataDir, "/tmp/p");
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(o.width, 800);
@@ -47,6 +50,7 @@ TEST(DesktopOptions, BadCallsNameTheFlag) {
         {{"--screenshot", "a.png", "--screenshot-after", "-1"}, "--screenshot-after needs a number of seconds"},
         {{"--screenshot", "a.png", "--screenshot-after", "nan"}, "--screenshot-after needs a number of seconds"},
         {{"--screenshot-after", "3"}, "--screenshot-after needs --screenshot"},
+        {{"--leaderboard", "http://127.0.0.1:8420"}, "--leaderboard needs an http:// or https:// base URL ending in /lb/"},
     };
     for (const auto& c : cases) {
         try {
