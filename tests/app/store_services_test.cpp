@@ -11,6 +11,7 @@
 #include "app/ios_store_kit.hpp"
 #include "app/producer_splash.hpp"
 #include "app/request_android_permission.hpp"
+#include "frames.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
@@ -141,15 +142,17 @@ TEST_F(StoreServicesTest, TheSplashShowsOnItsFirstSceneOnlyAndGoesAfterItsTime) 
     };
     auto splashes = [&live] { return live().size(); };
     SceneManager::Register("Splash", [](Scene&) { GameObject::Create("Splash").AddComponent<ProducerSplash>(); });
+    constexpr float DT = 0.1f;
     SceneManager::LoadScene("Splash");
-    engine.Frame(0.1f);
-    EXPECT_EQ(splashes(), 1u);
-    engine.RunFrames(2, 0.1f);
-    EXPECT_EQ(splashes(), 1u) << "0.3 s of its 0.4";
-    engine.RunFrames(2, 0.1f);
+    engine.Frame(DT);
+    ASSERT_EQ(splashes(), 1u);
+    const int lifeFrames = test::FramesFor(live()[0]->splashTime, DT);
+    engine.RunFrames(lifeFrames - 2, DT);
+    EXPECT_EQ(splashes(), 1u) << "a frame short of its time";
+    engine.RunFrames(2, DT);
     EXPECT_EQ(splashes(), 0u);
     SceneManager::LoadScene("Splash");
-    engine.Frame(0.1f);
+    engine.Frame(DT);
     EXPECT_EQ(splashes(), 0u) << "removed at once on the second scene";
 }
 

@@ -58,6 +58,12 @@ TemplateRef PanelTemplate() {
     });
 }
 
+// The timed reward's span and the span a watched video leaves, in seconds.
+const double REWARD_SPAN = std::chrono::duration<double>(DiamondTimingRewardProcessor::TIMING_REWARD_SPAN).count();
+const double VIDEO_SPAN = std::chrono::duration<double>(DiamondsCDPanel::VIDEO_REWARD_SPAN).count();
+// The countdown a moment after the reward starts: its whole seconds, truncated.
+const std::string FIRST_COUNTDOWN = "Free diamonds in " + std::to_string(int(REWARD_SPAN) - 1) + "s";
+
 class DiamondsCDPanelTest : public AssetsTest {
 protected:
     ItemCDManager& cd = *Instantiate(*CDManagerTemplate()).GetComponent<ItemCDManager>();
@@ -96,10 +102,10 @@ TEST_F(DiamondsCDPanelTest, AShortfallStartsTheTwoMinuteRewardAndItsEndStoresTwe
     Hold({3, 1, 3});
     EXPECT_TRUE(DiamondTimingRewardProcessor::TryStartTimingReward({2, 2, 2})) << "short of one yellow";
     EXPECT_TRUE(Timing().Ticking);
-    EXPECT_EQ(Timing().EndTicks - Timing().StartTicks, 120 * Clock::TICKS_PER_SECOND);
-    Run(119.8);
+    EXPECT_EQ(Timing().EndTicks - Timing().StartTicks, Clock::SecondsToTicks(REWARD_SPAN));
+    Run(REWARD_SPAN - 0.2);
     EXPECT_EQ(Stored(), (std::array{3, 1, 3}));
-    Run(0.45);
+    Run(0.2 + cd.TimerInterval + 0.05);
     EXPECT_EQ(Stored(), (std::array{23, 21, 23}));
     EXPECT_FALSE(Timing().Ticking);
 }
@@ -116,7 +122,7 @@ TEST_F(DiamondsCDPanelTest, ASecondShortfallKeepsTheEndTheCooldownHad) {
     Run(30);
     EXPECT_TRUE(DiamondTimingRewardProcessor::TryStartTimingReward({0, 5, 0}));
     EXPECT_EQ(Timing().EndTicks, end);
-    Run(90.3);
+    Run(REWARD_SPAN - 30 + 0.3);
     EXPECT_EQ(Stored(), (std::array{20, 20, 20})) << "one reward, at the first end";
 }
 
@@ -139,20 +145,20 @@ TEST_F(DiamondsCDPanelTest, TheCountdownShowsTheWholeSecondsLeftTruncated) {
     Open();
     Run(0.3);
     EXPECT_TRUE(TipsShown());
-    EXPECT_EQ(Countdown(), "Free diamonds in 119s");
+    EXPECT_EQ(Countdown(), FIRST_COUNTDOWN);
     Clock::SetFake(Timing().EndTicks - Clock::SecondsToTicks(0.5));
     Run(0.25);
     EXPECT_EQ(Countdown(), "Free diamonds in 0s");
     Clock::SetFake(Timing().StartTicks + Clock::SecondsToTicks(0.1));
     panel->ProcessorOnTicking(Timing());
-    EXPECT_EQ(Countdown(), "Free diamonds in 119s") << "119.9 seconds left";
+    EXPECT_EQ(Countdown(), FIRST_COUNTDOWN) << "0.1 s after the start";
 }
 
 TEST_F(DiamondsCDPanelTest, TheRewardFliesIntoTheCountersAndSoundsOnceAfterTheLast) {
     Hold({1, 1, 1});
     DiamondTimingRewardProcessor::TryStartTimingReward({2, 2, 2});
     Open();
-    Run(119.9);
+    Run(REWARD_SPAN - 0.1);
     EXPECT_EQ(Flights(PanelHUD()), 0);
     RunUntil([] { return !Timing().Ticking; });
     EXPECT_EQ(Stored(), (std::array{21, 21, 21})) << "stored as the cooldown ends";
@@ -160,12 +166,12 @@ TEST_F(DiamondsCDPanelTest, TheRewardFliesIntoTheCountersAndSoundsOnceAfterTheLa
     EXPECT_FALSE(TipsShown());
     EXPECT_EQ(Countdown(), "No rewards right now");
     EXPECT_EQ(Shown(PanelHUD()), (std::array<std::string, 3>{"1", "1", "1"})) << "the counter waits for the flights";
-    Run(0.96);
+    Run(DiamondsCDPanel::REWARD_FLIGHT_SECONDS - 0.04);
     EXPECT_EQ(audio.CountPlayed(HUD_CLIP), 0);
     Run(0.1);
     EXPECT_EQ(Flights(PanelHUD()), 0);
     EXPECT_EQ(audio.CountPlayed(HUD_CLIP), 1);
-    Run(0.12);
+    Run(DiamondsHUD::TEXT_ANIMATION_SECONDS + 0.02);
     EXPECT_EQ(Shown(PanelHUD()), (std::array<std::string, 3>{"21", "21", "21"}));
     EXPECT_EQ(audio.CountPlayed(HUD_CLIP), 1);
     EXPECT_TRUE(panel->gameObject().activeSelf()) << "the panel stays open";
@@ -175,10 +181,10 @@ TEST_F(DiamondsCDPanelTest, AColourRewardingNothingMakesNoFlight) {
     Timing().diamondsReward = {10, 0, 5};
     DiamondTimingRewardProcessor::TryStartTimingReward({1, 1, 1});
     Open();
-    Run(120.2);
+    Run(REWARD_SPAN + 0.2);
     EXPECT_EQ(Flights(PanelHUD()), 2);
     EXPECT_EQ(PanelHUD().gameObject().Find("FlyingDiamond1"), nullptr);
-    Run(1.2);
+    Run(DiamondsCDPanel::REWARD_FLIGHT_SECONDS + 0.2);
     EXPECT_EQ(Shown(PanelHUD()), (std::array<std::string, 3>{"10", "0", "5"}));
     EXPECT_EQ(Stored(), (std::array{10, 0, 5}));
     EXPECT_EQ(audio.CountPlayed(HUD_CLIP), 1);
@@ -190,7 +196,7 @@ TEST_F(DiamondsCDPanelTest, AVideoWatchedThirtySecondsInEndsTheCooldownAtTheNext
     Open();
     Run(30);
     hub.onVideoAdRewarded.Raise(hub, nullptr);
-    EXPECT_EQ(Timing().EndTicks, Timing().StartTicks + 2 * Clock::TICKS_PER_SECOND);
+    EXPECT_EQ(Timing().EndTicks, Timing().StartTicks + Clock::SecondsToTicks(VIDEO_SPAN));
     EXPECT_EQ(Bar(), 1);
     Run(0.25);
     EXPECT_EQ(Stored(), (std::array{20, 20, 20}));
@@ -202,9 +208,9 @@ TEST_F(DiamondsCDPanelTest, AVideoWatchedWithNoCooldownRewardsAboutTwoSecondsLat
     Open();
     hub.onVideoAdRewarded.Raise(hub, nullptr);
     EXPECT_TRUE(Timing().Ticking);
-    Run(1.8);
+    Run(VIDEO_SPAN - 0.2);
     EXPECT_EQ(Stored(), (std::array{0, 0, 0}));
-    Run(0.45);
+    Run(0.2 + cd.TimerInterval + 0.05);
     EXPECT_EQ(Stored(), (std::array{20, 20, 20}));
 }
 

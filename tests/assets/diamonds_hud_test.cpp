@@ -71,26 +71,36 @@ TEST_F(DiamondsHUDTest, PayingEverythingChargesEachColourAsItsFlightLands) {
     ShowStored();
     ASSERT_TRUE(Pay({2, 2, 2}));
     EXPECT_EQ(Flights(hud), 3);
-    Run(0.5);
+    // Colour i lands its flight time after the payment.
+    auto landing = [](int colour) {
+        return double(DiamondsHUDExtension::FLIGHT_SECONDS) +
+               DiamondsHUDExtension::FLIGHT_SECONDS_PER_COLOUR * double(colour);
+    };
+    double now = 0;
+    auto runTo = [&](double t) {
+        Run(t - now);
+        now = t;
+    };
+    runTo(landing(0) / 2);
     EXPECT_LT(hud.gameObject().children().back()->transform().localScale.x, 1.0f) << "the flights shrink";
-    Run(0.46);
+    runTo(landing(0) - 0.04);
     EXPECT_EQ(Stored(), (std::array{2, 2, 2})) << "nothing is charged before the first landing";
     EXPECT_TRUE(calls.empty());
     const Vec3 red = hud.gameObject().Find("FlyingDiamond0")->transform().position();
     const Vec3 lock = locks[0]->transform().position();
     EXPECT_NEAR(red.x, lock.x, 2);
     EXPECT_NEAR(red.y, lock.y, 2);
-    Run(0.1);
+    runTo(landing(0) + 0.06);
     EXPECT_EQ(Stored(), (std::array{0, 2, 2}));
     EXPECT_EQ(calls, (std::vector{0}));
     EXPECT_EQ(audio.CountPlayed(SPEND_CLIP), 1);
-    Run(0.5);
+    runTo(landing(1) + 0.06);
     EXPECT_EQ(Stored(), (std::array{0, 0, 2}));
     EXPECT_EQ(calls, (std::vector{0, 1}));
-    Run(0.5);
+    runTo(landing(2) + 0.06);
     EXPECT_EQ(Stored(), (std::array{0, 0, 0}));
     EXPECT_EQ(calls, (std::vector{0, 1, 2, 3}));
-    Run(0.2);
+    Run(2 * DiamondsHUD::TEXT_ANIMATION_SECONDS);
     EXPECT_EQ(hud.diamonds, (std::array{0, 0, 0}));
     EXPECT_EQ(Shown(hud), (std::array<std::string, 3>{"0", "0", "0"}));
     EXPECT_EQ(Flights(hud), 0);

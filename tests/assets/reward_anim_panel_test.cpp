@@ -72,25 +72,35 @@ TEST_F(RewardAnimPanelTest, TheRewardIsShownThenFliesAfterThreeSecondsAndIsStore
     EXPECT_EQ(Amount(1), "0");
     EXPECT_EQ(Amount(2), "5");
     EXPECT_TRUE(IconShown(0) && IconShown(1) && IconShown(2)) << "an icon shows also for 0";
-    Run(2.9);
+    // The flights start after the panel's delay; colour i lands its flight time later.
+    const double start = RewardAnimPanel::START_DELAY_SECONDS;
+    auto landing = [start](int colour) {
+        return start + RewardAnimPanel::FLIGHT_SECONDS + RewardAnimPanel::FLIGHT_SECONDS_PER_COLOUR * double(colour);
+    };
+    double now = 0;
+    auto runTo = [&](double t) {
+        Run(t - now);
+        now = t;
+    };
+    runTo(start - 0.1);
     EXPECT_EQ(Flights(hud), 0);
     EXPECT_TRUE(PanelShown());
-    Run(0.2);
+    runTo(start + 0.1);
     EXPECT_EQ(Flights(hud), 3);
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(IconShown(0) || IconShown(1) || IconShown(2));
     EXPECT_FALSE(panel.gameObject().GetComponent<Button>()->interactable);
-    Run(0.85);
+    runTo(landing(0) - 0.05);
     EXPECT_TRUE(completions.empty());
-    Run(0.1);
+    runTo(landing(0) + 0.05);
     ASSERT_EQ(completions.size(), 1u) << "the red landing";
     EXPECT_EQ(completions[0], (std::array{7, 0, 0})) << "called before yellow and blue are stored";
-    Run(1.1);
+    runTo(landing(2) + 0.15);
     EXPECT_EQ(Stored(), (std::array{7, 0, 5}));
     EXPECT_EQ(completions.size(), 1u);
     EXPECT_EQ(Flights(hud), 0);
     EXPECT_EQ(audio.CountPlayed(HUD_CLIP), 3) << "a sound per landing";
-    Run(0.2);
+    Run(2 * DiamondsHUD::TEXT_ANIMATION_SECONDS);
     EXPECT_EQ(Shown(hud), (std::array<std::string, 3>{"7", "0", "5"}));
 }
 
@@ -105,13 +115,13 @@ TEST_F(RewardAnimPanelTest, ATapDuringTheWaitStartsTheFlightsAndTheScheduledStar
     EXPECT_EQ(Stored(), (std::array{1, 2, 3})) << "given once";
     EXPECT_EQ(completions.size(), 1u);
     panel.StartGetReward();
-    Run(3);
+    Run(RewardAnimPanel::START_DELAY_SECONDS);
     EXPECT_EQ(Stored(), (std::array{1, 2, 3})) << "a reward already given is not given again";
 }
 
 TEST_F(RewardAnimPanelTest, WithoutACounterTheRewardIsStoredAtOnceAndTheCallbackIsNotCalled) {
     Start({5, 0, 5}, {2, 1, 0}, nullptr);
-    Run(3.1);
+    Run(RewardAnimPanel::START_DELAY_SECONDS + 0.1);
     EXPECT_EQ(Stored(), (std::array{7, 1, 5}));
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(completions.empty());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frames.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/scripted_input.hpp"
@@ -23,6 +24,8 @@ protected:
         for (const auto& e : Log::Entries()) n += e.message.rfind(TraceRecorder::LOG_PREFIX, 0) == 0;
         return n;
     }
+    // The frames that fill the interval, then the one that records.
+    int FramesPerRecord() const { return test::FramesFor(recorder.recordInterval, DT) + 1; }
 
     Engine engine;
     ScriptedInput& keys = ScriptedInput::Install(engine);
@@ -42,13 +45,11 @@ TEST_F(TraceRecorderTest, RecordsThePositionEveryIntervalWhileAKeyIsHeld) {
     engine.RunFrames(10, DT);
     EXPECT_EQ(Records(), 0) << "no key held";
     keys.PressKey(KeyCode::T);
-    engine.RunFrames(12, DT);
-    // The timer was already full: a record at once, then one every 6 frames
-    // (5 frames filling 0.5 s, one recording).
-    EXPECT_EQ(Records(), 2);
+    engine.RunFrames(2 * FramesPerRecord(), DT);
+    EXPECT_EQ(Records(), 2) << "the timer was already full: a record at once, then one per interval";
     EXPECT_TRUE(Log::Contains(LogLevel::Info, "TracePosition:(1.50, 0.25, 10.00)"));
     keys.ReleaseKey(KeyCode::T);
-    engine.RunFrames(12, DT);
+    engine.RunFrames(2 * FramesPerRecord(), DT);
     EXPECT_EQ(Records(), 2);
 }
 
@@ -66,7 +67,7 @@ TEST_F(TraceRecorderTest, ARangeOfTwoLimitsTheRecordsAndAnyOtherLengthIsIgnored)
     for (const auto& c : cases) {
         Log::Clear();
         recorder.recordRangeZ = c.range;
-        engine.RunFrames(12, DT);
+        engine.RunFrames(2 * FramesPerRecord(), DT);
         EXPECT_EQ(Records() > 0, c.records) << "range of " << c.range.size();
     }
 }

@@ -14,6 +14,7 @@
 #include "ads/local_ad_panel.hpp"
 #include "app/game_app_config.hpp"
 #include "assets/diamonds_hud.hpp"
+#include "frames.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
@@ -37,10 +38,10 @@ using Colors = std::array<int, 3>;
 using Phase = GameOverHUDController::Phase;
 using Press = UIEventSystem::PressResult;
 using Assets = PlayerAssetsCenter;
-// Frames of one physics step: the conversion runs 100 frames after Over, a
-// counting step (0.05 s) comes every third frame.
-constexpr int FRAMES_TO_CONVERSION = 100;
-constexpr int FRAMES_PER_STEP = 3;
+// Frames of one physics step: the conversion runs its delay after Over.
+const int FRAMES_TO_CONVERSION = FramesFor(GameOverHUDController::COUNT_PICKUPS_DELAY, DT);
+// Long enough for every flying diamond to land.
+const int FRAMES_TO_LAND = FramesFor(GameOverHUDController::DIAMOND_FLIGHT_SECONDS * 1.2, DT);
 
 Colors StoredDiamonds() { return Assets::GetPlayerDiamonds(); }
 Colors StoredMaterials() { return Assets::GetColorMaterials(); }
@@ -91,6 +92,8 @@ protected:
         }));
     }
     PickupText& counter() const { return screen.pickupsText.Require(); }
+    // A counting step comes every countInterval of the counter.
+    int FramesPerStep() const { return FramesFor(counter().countInterval, DT); }
 
     GameObject& screenObject = *ui.Find("GameOverHUD");
     GameOverHUDController& screen = *screenObject.GetComponent<GameOverHUDController>();
@@ -204,7 +207,7 @@ TEST_P(GameOverConversionTest, CountsDownToTheRestWithOneFlightPerDiamondMade) {
         flying = Flying();
     });
     // The count ends one step after the longest colour arrived.
-    Frames(FRAMES_PER_STEP * (longest + 1) - 1);
+    Frames(FramesPerStep() * (longest + 1) - 1);
     EXPECT_EQ(screen.phase(), Phase::Counting);
     Frame();
     EXPECT_EQ(screen.phase(), Phase::Done);
@@ -213,7 +216,7 @@ TEST_P(GameOverConversionTest, CountsDownToTheRestWithOneFlightPerDiamondMade) {
     EXPECT_EQ(PanelButton("HomeButton").interactable, true);
     EXPECT_EQ(PanelButton("ReplayButton").interactable, true);
 
-    Frames(60);
+    Frames(FRAMES_TO_LAND);
     EXPECT_EQ(Flying(), 0);
     EXPECT_EQ(hud().diamonds, expected) << "one diamond shown per landing";
     EXPECT_EQ(LandingSounds(), int(c.flights.size()));
@@ -262,7 +265,7 @@ TEST_F(GameOverTest, ARepeatedOverConvertsTheRunOnce) {
     RunToConversion();
     controller.GameOver();
     RunUntilDone();
-    Frames(150);
+    Frames(FRAMES_TO_LAND);
     EXPECT_EQ(StoredDiamonds(), (Colors{2, 0, 0}));
     EXPECT_EQ(StoredMaterials(), (Colors{3, 0, 0}));
     screen.CountPickups();
@@ -281,7 +284,7 @@ TEST_P(GameOverLeaveEarlyTest, LeavingBeforeTheConversionStoresItAtOnce) {
     SceneManager::Register(SceneName(), [&](Scene&) { replayBuilt = true; });
     Store({1, 1, 1}, {5, 0, 0});
     Die({23, 4, 0}, 10);
-    Frames(50);
+    Frames(FRAMES_TO_CONVERSION / 2);
     ASSERT_EQ(screen.phase(), Phase::Waiting);
 
     ASSERT_EQ(Click(GetParam()), Press::Pressed);
@@ -290,7 +293,7 @@ TEST_P(GameOverLeaveEarlyTest, LeavingBeforeTheConversionStoresItAtOnce) {
     EXPECT_EQ(hud().diamonds, (Colors{3, 1, 1})) << "the counters show what is stored";
     Frame();
     EXPECT_EQ(std::string(GetParam()) == "HomeButton" ? homeBuilt : replayBuilt, true);
-    engine.RunSeconds(3, DT);
+    Frames(FRAMES_TO_CONVERSION + FRAMES_TO_LAND);
     EXPECT_EQ(StoredDiamonds(), (Colors{3, 1, 1})) << "and it is not converted again";
     EXPECT_EQ(StoredMaterials(), (Colors{8, 4, 0}));
 }
@@ -314,7 +317,7 @@ TEST_F(GameOverTest, ReplayDuringTheCountShowsTheStoredDiamondsThenReloadsTheSce
     Store({3, 0, 0}, {0, 0, 0});
     Die({23, 0, 0}, 10);
     RunToConversion();
-    Frames(FRAMES_PER_STEP * 2);
+    Frames(FramesPerStep() * 2);
     ASSERT_TRUE(counter().IsCounting());
     ASSERT_EQ(Click("ReplayButton"), Press::NotInteractable) << "a tap cannot replay while the coins count";
     EXPECT_EQ(hud().diamonds, (Colors{3, 0, 0}));

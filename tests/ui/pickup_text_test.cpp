@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/audio_manager.hpp"
+#include "frames.hpp"
 #include "platform/audio/audio_clip_library.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -20,9 +21,7 @@ namespace {
 
 using Values = PickupText::Values;
 using Moved = std::tuple<int, int, int>;
-// Frames of 0.02 s: a counting step (0.05 s) every third frame, the surplus dropped.
 constexpr float DT = 0.02f;
-constexpr int FRAMES_PER_STEP = 3;
 
 class PickupTextTest : public ::testing::Test {
 protected:
@@ -33,7 +32,10 @@ protected:
         counter.onCounting.Add(this, [this](int index, int value, int target) { steps.emplace_back(index, value, target); });
         counter.onCountingFinished.Add(this, [this] { ++finished; });
     }
-    void Step() { engine.RunFrames(FRAMES_PER_STEP, DT); }
+    // A counting step comes on the first frame that reaches the interval; the
+    // surplus is dropped, so every step takes as many frames.
+    int FramesPerStep() const { return test::FramesFor(counter.countInterval, DT); }
+    void Step() { engine.RunFrames(FramesPerStep(), DT); }
 
     AudioClipLibrary clips = AudioClipLibrary::Parse(
         R"({"clips": [{"name": "Count", "tracks": [{"notes": "A4:2"}]}]})", "pickup_text_test");
@@ -65,8 +67,8 @@ TEST_F(PickupTextTest, CountsEachValueOneStepPerIntervalAndFinishesOneStepAfterA
     counter.SetPickupsAndUpdate(Values{3, 0, 5});
     counter.StartCountTo({1, 2, 5});
     EXPECT_TRUE(counter.IsCounting());
-    engine.RunFrames(FRAMES_PER_STEP - 1, DT);
-    EXPECT_TRUE(steps.empty()) << "0.04 s is short of the interval";
+    engine.RunFrames(FramesPerStep() - 1, DT);
+    EXPECT_TRUE(steps.empty()) << "short of the interval";
 
     engine.Frame(DT);
     EXPECT_EQ(steps, (std::vector<Moved>{{0, 2, 1}, {1, 1, 2}})) << "down and up at once; the blue value stays";
@@ -116,7 +118,7 @@ TEST_F(PickupTextTest, WithTheSoundOffTheCountIsSilent) {
     AudioManager::SetSoundVolume(0);
     counter.SetPickupsAndUpdate(Values{4, 0, 0});
     counter.StartCountTo({0, 0, 0});
-    engine.RunFrames(FRAMES_PER_STEP * 6, DT);
+    engine.RunFrames(FramesPerStep() * 6, DT);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(audio.CountPlayed("Count"), 0);
 }
