@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/log.hpp"
 #include "load/server_process.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
@@ -36,7 +35,6 @@ protected:
     LeaderboardEndToEnd()
         : server({"--listen", "127.0.0.1:0", "--boards", PRISM_BOARDS_FILE, "--db", (folder.Path() / "lb.db").string()},
                  folder.Path() / "server.log") {
-        Log::Clear();
         fs::create_directories(folder.Path() / "first");
         fs::create_directories(folder.Path() / "second");
     }

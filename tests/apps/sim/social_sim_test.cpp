@@ -108,7 +108,6 @@ TEST(SocialSim, BadFlagsAndActionsAreRefusedNamingTheFault) {
 }
 
 TEST(SocialSim, TypingWithNoInputFieldShownIsReported) {
-    Log::Clear();
     const std::string script = testing::TempDir() + "/type.txt";
     FILE* file = std::fopen(script.c_str(), "w");
     std::fputs("1 type:x\n", file);
