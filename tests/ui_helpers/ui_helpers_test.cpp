@@ -97,9 +97,8 @@ TEST_F(TweenObjectTest, SlowsDownNearTheEndAndStopsShortOfItThenDestroysItself) 
 TEST_F(TweenObjectTest, StartEqualToEndStopsOnTheFirstFrameAndDestroysItselfByDefault) {
     tween.StartTween({1, 2, 3}, {1, 2, 3});
     engine.Frame(DT);
-    EXPECT_FALSE(tween.InTween());
-    engine.Frame(DT);
-    EXPECT_FALSE(handle);
+    // Its object is gone by the end of that frame, so nothing of it may be read after.
+    EXPECT_FALSE(handle) << "stopped and destroyed in its first frame";
 }
 
 TEST_F(TweenObjectTest, WithoutAutoDestroyItStaysWhereItStopped) {

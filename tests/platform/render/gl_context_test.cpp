@@ -1,9 +1,8 @@
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <stdexcept>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "gl_fixture.hpp"
 #include "platform/core/screen.hpp"
@@ -11,6 +10,20 @@
 
 namespace prism {
 namespace {
+
+// SDL unloads the GL driver with the window, and what the driver allocated
+// is held by its own globals: once it is unmapped, a leak check can no longer
+// see them and reports them as lost, with no stack to tell whose they are.
+// Keeping every loaded library mapped to the end of the process keeps that
+// memory in sight, so the check still reports any allocation that is lost.
+void KeepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 void AddSolidCamera(Color color) {
     auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
@@ -52,19 +65,12 @@ TEST_F(GlContextTest, WindowedContextPresentsAndReadsBack) {
     // Without a display, SDL's offscreen video driver still gives a window context.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<GlContext> context;
-#ifdef __SANITIZE_ADDRESS__
-    // SDL unloads its EGL driver with the window, and the driver leaves a few
-    // of its own allocations behind.
-    __lsan_disable();
-#endif
     try {
         context = GlContext::CreateWindowed("Prism Run test", 96, 64);
     } catch (const GlContextError& e) {
         skipReason = std::string("no window GL context can be made here: ") + e.what();
     }
-#ifdef __SANITIZE_ADDRESS__
-    __lsan_enable();
-#endif
+    KeepLoadedLibrariesMapped();
     if (!context) GTEST_SKIP() << skipReason;
     renderer = &engine.AddSystem<GlRenderer>(std::move(context));
     EXPECT_TRUE(renderer->context().hasWindow());
