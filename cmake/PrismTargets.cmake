@@ -34,6 +34,11 @@ function(prism_add_folder dir)
   add_subdirectory(${dir})
 endfunction()
 
+# A test that runs longer than this has hung (or gone quadratic): it fails
+# instead of holding up the whole run. The slowest test takes well under a
+# minute in the sanitizer build on two cores.
+set(PRISM_TEST_TIMEOUT 300)
+
 # The main every test binary runs, which puts the process-wide state back
 # around each test (tests/support/process_state.hpp).
 function(prism_test_main_target)
@@ -84,7 +89,8 @@ function(prism_test name)
   target_link_libraries(${name} PRIVATE prism_options prism_test_main ${resets} ${T_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE PRISM_CONTENT_DIR="${PRISM_SOURCE_CONTENT_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PRISM_CONTENT_DIR=${PRISM_SOURCE_CONTENT_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PRISM_TEST_TIMEOUT}
+                       ENVIRONMENT "PRISM_CONTENT_DIR=${PRISM_SOURCE_CONTENT_DIR}")
 endfunction()
 
 # prism_allocation_test(NAME SOURCES... DEPS lib...) : a test binary of its own

@@ -1,5 +1,6 @@
 #include "platform/ui/rich_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -19,6 +20,16 @@ constexpr std::array<NamedColor, 23> NAMED_COLORS{{
     {"orange", 0xffa500ff},   {"purple", 0x800080ff}, {"red", 0xff0000ff},     {"silver", 0xc0c0c0ff},
     {"teal", 0x008080ff},     {"white", 0xffffffff},  {"yellow", 0xffff00ff},
 }};
+
+constexpr std::size_t LongestColorName() {
+    std::size_t longest = 0;
+    for (const auto& named : NAMED_COLORS) longest = std::max(longest, named.name.size());
+    return longest;
+}
+// The longest body a known tag can have: "color=" and a quoted name or
+// "#RRGGBBAA". A '>' farther away cannot close a tag, so the search for it
+// stops there, and a text full of '<' without '>' is read in one pass.
+constexpr std::size_t MAX_TAG_BODY = 6 + 2 + std::max<std::size_t>(LongestColorName(), 9);
 
 Color FromRgba(uint32_t v) {
     return {float((v >> 24) & 0xff) / 255.0f, float((v >> 16) & 0xff) / 255.0f, float((v >> 8) & 0xff) / 255.0f,
@@ -51,8 +62,9 @@ struct Tag {
 // Reads the tag starting at markup[pos] == '<'; kind None when it is not one.
 Tag ReadTag(std::string_view markup, std::size_t pos) {
     Tag tag;
-    std::size_t close = markup.find('>', pos + 1);
-    if (close == std::string_view::npos) return tag;
+    const std::size_t found = markup.substr(pos + 1, MAX_TAG_BODY + 1).find('>');
+    if (found == std::string_view::npos) return tag;
+    const std::size_t close = pos + 1 + found;
     std::string_view body = markup.substr(pos + 1, close - pos - 1);
     tag.length = close - pos + 1;
     if (EqualsIgnoreCase(body, "b")) tag.kind = TagKind::OpenBold;

@@ -57,6 +57,9 @@ TEST(RichText, ColouredRuns) {
         {"<color=>x", {{"<color=>x", BASE}}},
         {"<color=red></color>", {}},
         {"<<color=red>x", {{"<", BASE}, {"x", RED}}},
+        // The longest tags there are.
+        {"<color=\"lightblue\">x<color=\"#0000FF80\">y", {{"x", {0xad / 255.0f, 0xd8 / 255.0f, 0xe6 / 255.0f, 1}},
+                                                          {"y", {0, 0, 1, 128 / 255.0f}}}},
     };
     std::vector<TextRun> runs;
     for (const auto& c : cases) {
@@ -95,6 +98,20 @@ TEST(RichText, DeepNestingNeverFails) {
     // Tags past the depth limit and unmatched closings are shown, the word is kept.
     EXPECT_NE(shown.find("deep"), std::string::npos);
     EXPECT_EQ(shown.find("<color=red>deep"), shown.find("deep") - 11);
+}
+
+// Every '<' without a '>' used to send the parser to the end of the text
+// looking for one: a long enough text of them would take hours. Read in one
+// pass, it is shown as it is.
+TEST(RichText, AHugeTextOfUnclosedTagsIsShownAsItIs) {
+    for (const std::string unit : {"<", "<color=red", "x<b"}) {
+        std::string markup;
+        while (markup.size() < 8'000'000) markup += unit;
+        std::vector<TextRun> runs;
+        RichText::Parse(markup, BASE, runs);
+        ASSERT_EQ(runs.size(), 1u) << unit;
+        EXPECT_EQ(runs[0].text.size(), markup.size()) << unit;
+    }
 }
 
 using TextWidget = UITest;
