@@ -1,6 +1,8 @@
 // prismrun-sim: the game headless, driven by flags and an input script; one
 // JSON report on stdout. Exit codes: 0 done, 2 bad call (flags, files), 1
-// failure while running.
+// failure while running (a scene that could not be built, a store that
+// refused a write: the report is printed all the same, the reasons go to
+// stderr).
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -23,7 +25,9 @@ int main(int argc, char** argv) {
         SimSession session(std::move(options));
         std::string report = session.Run().dump();
         std::printf("%s\n", report.c_str());
-        return 0;
+        for (const std::string& failure : session.Failures())
+            std::fprintf(stderr, "prismrun-sim: failed: %s\n", failure.c_str());
+        return session.Failures().empty() ? 0 : 1;
     } catch (const SimUsageError& e) {
         std::fprintf(stderr, "prismrun-sim: %s\n", e.what());
         return 2;

@@ -7,6 +7,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "platform/core/time.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
@@ -87,12 +88,16 @@ nlohmann::ordered_json SimSession::Run() {
     for (const auto& extension : extensions) extension->Start(*this);
     if (trace)
         for (const auto& extension : extensions) extension->StartTrace(*trace, *this);
+    SceneManager::sceneBuildFailed().Add(this, [this](const std::string& scene, const std::string& why) {
+        failures.push_back("the scene \"" + scene + "\" could not be built: " + why);
+    });
     // The shared objects the entry scene would have made, as after a normal start.
     if (options.scene != ENTRY_SCENE_NAME) CreatePreloads();
     SceneManager::LoadScene(options.scene);
 
     const float dt = float(options.frameDt);
-    while (!stopRule.ShouldStop(Time::unscaledTime())) {
+    // A scene that could not be built leaves nothing to play.
+    while (failures.empty() && !stopRule.ShouldStop(Time::unscaledTime())) {
         ApplyDueInput();
         engine.Frame(dt);
         Clock::AdvanceFake(dt);
@@ -103,6 +108,10 @@ nlohmann::ordered_json SimSession::Run() {
         stopRule.NoteFrame(Time::unscaledTime(), controller && controller->State() == GameController::GameState::Over);
     }
     Prefs::Flush();
+    SceneManager::sceneBuildFailed().Remove(this);
+    if (const int refusals = Prefs::Current().Refusals())
+        failures.push_back("the store refused " + std::to_string(refusals) + (refusals == 1 ? " write" : " writes") +
+                           " (see the errors above); what the run did is not all kept");
 
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     for (const auto& extension : extensions) extension->Report(report);

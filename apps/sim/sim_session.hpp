@@ -6,9 +6,14 @@
 // source is seeded, the frame time is fixed and the wall clock advances
 // with the sim's clock, from the real time at start (from a fixed instant
 // for a run on a temporary data folder, a fresh device each time).
+//
+// A run can fail while it plays: a scene that cannot be built (the run
+// stops at the end of that frame) or a store that refuses what the game
+// writes. The report is still made; Failures says what went wrong.
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +41,9 @@ public:
     void AddExtension(std::unique_ptr<SimExtension> extension);
 
     nlohmann::ordered_json Run();
+    // Why the run failed, in the order it happened; empty for a run that
+    // did what was asked.
+    const std::vector<std::string>& Failures() const { return failures; }
 
     const SimOptions& Options() const { return options; }
     Engine& GetEngine() { return engine; }
@@ -70,6 +78,7 @@ private:
     std::size_t nextAction = 0;
     SimStopRule stopRule;
     std::vector<std::function<void()>> beforeNextFrame;
+    std::vector<std::string> failures;
     bool ended = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/log.hpp"
@@ -256,6 +257,7 @@ void Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
     scenes_.push_back(std::make_unique<Scene>(name));
     Scene& scene = *scenes_.back();
     if (!activeScene_) activeScene_ = &scene;
+    std::optional<std::string> failure;
     {
         ConstructionScope building(construction_);
         buildingScene_ = &scene;
@@ -263,9 +265,11 @@ void Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
             it->second(scene);
         } catch (const std::exception& e) {
             Log::Exception("exception while building scene " + name + ": " + e.what());
+            failure = e.what();
         }
         buildingScene_ = nullptr;
     }
+    if (failure) sceneBuildFailed_.Raise(name, *failure);
     sceneLoaded_.Raise(scene, mode);
 }
 

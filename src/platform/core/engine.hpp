@@ -198,6 +198,7 @@ private:
     std::vector<PendingLoad> pendingLoads_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     Event<Scene&, LoadSceneMode> sceneLoaded_;
+    Event<const std::string&, const std::string&> sceneBuildFailed_;
 
     TimedCalls timedCalls_;
     RoutineRunner routines_;

@@ -39,4 +39,8 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
 
 Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::Current().sceneLoaded_; }
 
+Event<const std::string&, const std::string&>& SceneManager::sceneBuildFailed() {
+    return Engine::Current().sceneBuildFailed_;
+}
+
 }  // namespace prism

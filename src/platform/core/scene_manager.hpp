@@ -47,6 +47,10 @@ public:
     static Scene* GetSceneByName(const std::string& name);
     // Raised after a scene has been built and its objects woken.
     static Event<Scene&, LoadSceneMode>& sceneLoaded();
+    // Raised when a scene's builder failed (the scene's name and why); the
+    // scene is loaded all the same with what was built of it, and the failure
+    // is logged as an exception.
+    static Event<const std::string&, const std::string&>& sceneBuildFailed();
 };
 
 }  // namespace prism

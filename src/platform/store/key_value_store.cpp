@@ -37,7 +37,7 @@ bool KeyValueStore::SetInt(std::string_view key, int value) { return Put(key, Va
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
         Log::Error("KeyValueStore: refused to store NaN under key \"" + std::string(key) + "\"");
-        return false;
+        return Counted(false);
     }
     return Put(key, Value(value));
 }
@@ -58,13 +58,13 @@ bool KeyValueStore::DeleteKey(std::string_view key) { return Put(key, std::nullo
 bool KeyValueStore::DeleteAll() {
     if (depth > 0) {
         Log::Error("KeyValueStore: refused to delete every key while a transaction is open");
-        return false;
+        return Counted(false);
     }
-    return Clear();
+    return Counted(Clear());
 }
 
 bool KeyValueStore::Flush() {
-    if (depth == 0) return Sync();
+    if (depth == 0) return Counted(Sync());
     flushAfterCommit = true;
     return true;
 }
@@ -72,13 +72,18 @@ bool KeyValueStore::Flush() {
 bool KeyValueStore::Put(std::string_view key, std::optional<Value> value) {
     if (depth == 0) {
         const Change change{key, value ? &*value : nullptr};
-        return Apply({&change, 1});
+        return Counted(Apply({&change, 1}));
     }
     if (auto it = pending.find(key); it != pending.end())
         it->second = std::move(value);
     else
         pending.emplace(std::string(key), std::move(value));
     return true;
+}
+
+bool KeyValueStore::Counted(bool ok) {
+    if (!ok) ++refusals;
+    return ok;
 }
 
 bool KeyValueStore::End(bool commit) {
@@ -88,17 +93,17 @@ bool KeyValueStore::End(bool commit) {
     const bool dropped = std::exchange(abandoned, false);
     const bool flush = std::exchange(flushAfterCommit, false);
     if (dropped) {
-        if (commit)
-            Log::Error("KeyValueStore: a transaction inside this one was left unfinished; none of its " +
-                       std::to_string(gathered.size()) + " changes are stored");
-        return false;
+        if (!commit) return false;
+        Log::Error("KeyValueStore: a transaction inside this one was left unfinished; none of its " +
+                   std::to_string(gathered.size()) + " changes are stored");
+        return Counted(false);
     }
     std::vector<Change> changes;
     changes.reserve(gathered.size());
     for (const auto& [key, value] : gathered) changes.push_back({key, value ? &*value : nullptr});
-    if (!changes.empty() && !Apply(changes)) return false;
-    // A failed flush is logged by the backend; the changes are committed all the same.
-    if (flush) Sync();
+    if (!changes.empty() && !Counted(Apply(changes))) return false;
+    // A failed flush is counted and logged; the changes are committed all the same.
+    if (flush) Counted(Sync());
     return true;
 }
 

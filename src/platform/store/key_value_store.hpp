@@ -53,6 +53,10 @@ public:
     bool Flush();
 
     bool InTransaction() const { return depth > 0; }
+    // How many writes, commits and flushes this store has refused so far
+    // (each logged where it happened), so a program can tell its caller
+    // that what it did was not kept.
+    int Refusals() const { return refusals; }
 
 protected:
     // The stored value, of whatever kind; nullopt when absent or unreadable.
@@ -68,6 +72,8 @@ private:
     friend class StoreTransaction;
 
     bool Put(std::string_view key, std::optional<Value> value);
+    // Counts a refusal; returns `ok`.
+    bool Counted(bool ok);
     void Begin() { ++depth; }
     // The outermost scope's end: commits (true) or drops the gathered
     // changes; false when they could not be stored.
@@ -76,6 +82,7 @@ private:
     // Changes gathered by the open transaction: a value, or nullopt for a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     int depth = 0;
+    int refusals = 0;
     bool abandoned = false;
     bool flushAfterCommit = false;
 };

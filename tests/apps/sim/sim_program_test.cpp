@@ -1,5 +1,6 @@
 // Runs the prismrun-sim program itself, as scripts and tools do.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -167,6 +168,43 @@ TEST_F(SimProgram, BadCallsExitWithCode2AndOneLine) {
         EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
     }
+}
+
+// The run is made and reported, but a program that did not do what was
+// asked must not say it did.
+TEST_F(SimProgram, ASceneThatCannotBeBuiltExitsWithCode1AndItsReason) {
+    const fs::path content = folder.path / "content";
+    fs::copy(PRISM_CONTENT_DIR, content, fs::copy_options::recursive);
+    folder.Write("content/scenes/main_game.json", "{\"camera\": 12");
+    SimRun run = Sim("--scene MainGame --seconds 5", "PRISM_CONTENT_DIR='" + content.string() + "' ");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("prismrun-sim: failed: the scene \"MainGame\" could not be built: scene config "
+                           "scenes/main_game.json"),
+              std::string::npos)
+        << run.err;
+    EXPECT_LT(run.Report()["frames"].get<int>(), 5) << "the run stops at the failed scene";
+}
+
+TEST_F(SimProgram, AStoreThatRefusesTheGamesWritesExitsWithCode1) {
+    const fs::path data = folder.path / "device";
+    ASSERT_EQ(Sim("--seconds 0.2 --data '" + data.string() + "'").exitCode, 0);
+    // As a full disk would: every write the game makes from now on fails.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "prismrun.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER full_insert BEFORE INSERT ON prefs "
+                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END; "
+                           "CREATE TRIGGER full_update BEFORE UPDATE ON prefs "
+                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    // The run's end stores the best score and the coins converted at game over.
+    SimRun run = Sim("--autoplay --until-over --seconds 20 --data '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("database or disk is full"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("prismrun-sim: failed: the store refused"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.Report().is_object());
 }
 
 }  // namespace

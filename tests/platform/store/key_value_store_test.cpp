@@ -137,6 +137,7 @@ TYPED_TEST(KeyValueStoreTest, NanIsRefusedAndLogged) {
     EXPECT_FALSE(s.SetFloat("MusicVoice", std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(s.GetFloat("MusicVoice"), 0.5f);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "NaN under key \"MusicVoice\""));
+    EXPECT_EQ(s.Refusals(), 1);
 }
 
 TYPED_TEST(KeyValueStoreTest, ATransactionStoresItsChangesTogetherAtCommit) {
@@ -209,6 +210,7 @@ TYPED_TEST(KeyValueStoreTest, AnInnerTransactionJoinsTheOuterOneAndCanOnlySpoilI
     EXPECT_EQ(s.GetInt("a"), 1);
     EXPECT_EQ(s.GetInt("b"), 2);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "left unfinished; none of its 2 changes are stored"));
+    EXPECT_EQ(s.Refusals(), 1) << "the commit that could not be kept counts; the inner scope's own end does not";
 }
 
 TYPED_TEST(KeyValueStoreTest, InsideATransactionDeleteAllIsRefusedAndAFlushFollowsTheCommit) {

@@ -187,6 +187,7 @@ TEST_F(SqliteStoreTest, ACommitThatFailsHalfWayLeavesNothingOfItself) {
         EXPECT_FALSE(transaction.Commit());
     }
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "cannot write key \"refused\": no room"));
+    EXPECT_EQ(store.Refusals(), 1);
     EXPECT_EQ(store.GetInt("a"), 1);
     EXPECT_FALSE(store.HasKey("z"));
     StoreTransaction again(store);
@@ -267,6 +268,7 @@ TEST_F(SqliteStoreTest, UnopenableStoreFailsEveryWriteWithoutMovingAnything) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "cannot be opened"));
     EXPECT_FALSE(store.SetInt("a", 1));
     EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.Refusals(), 2);
     EXPECT_EQ(store.GetInt("a", 7), 7);
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "cannot write key \"a\""));
     EXPECT_TRUE(std::filesystem::is_directory(file));
