@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "sim_options.hpp"
 #include "sim_usage_error.hpp"
@@ -115,10 +114,14 @@ std::vector<SimInputAction> LoadSimInputScript(const std::string& path) {
     std::error_code ec;
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path, ec)) throw SimUsageError("cannot read the input file \"" + path + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(MAX_SIM_INPUT_SCRIPT_BYTES + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
     if (in.bad()) throw SimUsageError("cannot read the input file \"" + path + "\"");
-    return ParseSimInputScript(text.str(), path);
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > MAX_SIM_INPUT_SCRIPT_BYTES)
+        throw SimUsageError("the input file \"" + path + "\" is larger than " +
+                            std::to_string(MAX_SIM_INPUT_SCRIPT_BYTES) + " bytes; a script is a list of timed actions");
+    return ParseSimInputScript(text, path);
 }
 
 }  // namespace prism

@@ -9,6 +9,7 @@
 //   type:TEXT    (typed into the input field shown, which takes the
 //                keyboard as a tap on it would; TEXT may contain spaces)
 //   backspace:N  (N presses of Backspace in that input field)
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,12 @@ inline constexpr float SIM_SCREEN_HEIGHT = 720;
 // "<source> line N: <why>" for the first malformed line.
 std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source);
 
-// Reads and parses a script file; an unreadable file throws SimUsageError.
+// A script is a list of timed actions: anything larger is not one (a device
+// such as /dev/zero, a wrong file) and is refused before it is read whole.
+inline constexpr std::size_t MAX_SIM_INPUT_SCRIPT_BYTES = 1 << 20;
+
+// Reads and parses a script file; an unreadable file, or one larger than
+// MAX_SIM_INPUT_SCRIPT_BYTES, throws SimUsageError.
 std::vector<SimInputAction> LoadSimInputScript(const std::string& path);
 
 }  // namespace prism

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 #include "sim_usage_error.hpp"
 #include "social/dreamlo_board_client.hpp"
@@ -21,7 +22,7 @@ const char* const SIM_USAGE =
     "  --edition E      desktop (default) or phone: which social service a launch activates\n"
     "  --seed N         seed of the game's random source (default 1)\n"
     "  --data DIR       folder of the store file (default: a temporary folder removed at exit)\n"
-    "  --frame-dt S     frame time (default 1/60)\n"
+    "  --frame-dt S     frame time, above 0 and at most 1 (default 1/60)\n"
     "  --seconds S      seconds to run (default 60)\n"
     "  --until-over     stop at the end of the frame in which the game state becomes Over\n"
     "  --after-over S   run S more seconds after Over (implies --until-over)\n"
@@ -32,7 +33,8 @@ const char* const SIM_USAGE =
     "                   click:PATH (a button's object path), type:TEXT and backspace:N (in the\n"
     "                   input field shown)\n"
     "  --trace          add the \"events\" array and the player's \"triggers\" to the report\n"
-    "  --clock-offset S shift the wall clock by S seconds (may be negative), to play a later launch\n"
+    "  --clock-offset S shift the wall clock by S seconds (may be negative, at most 1e10 either\n"
+    "                   way), to play a later launch\n"
     "  --autoplay       the built-in player plays: it reads the road ahead and presses keys;\n"
     "                   with --until-over it lets go after --seconds, so the run ends\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
@@ -55,6 +57,12 @@ std::optional<double> ParseDecimal(const std::string& text) {
 }
 
 namespace {
+
+std::string Shown(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
 
 class ArgReader {
 public:
@@ -114,6 +122,9 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             if (o.dataDir->empty()) throw SimUsageError("--data needs a folder");
         } else if (flag == "--frame-dt") {
             o.frameDt = r.Seconds(flag, false);
+            if (o.frameDt > MAX_FRAME_DT)
+                throw SimUsageError("--frame-dt needs a positive number of seconds up to " + Shown(MAX_FRAME_DT) +
+                                    ", not " + Shown(o.frameDt));
         } else if (flag == "--seconds") {
             o.seconds = r.Seconds(flag, true);
         } else if (flag == "--until-over") {
@@ -134,7 +145,9 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
         } else if (flag == "--clock-offset") {
             const std::string& text = r.Value(flag);
             auto offset = ParseDecimal(text);
-            if (!offset) throw SimUsageError("--clock-offset needs a number of seconds, not \"" + text + "\"");
+            if (!offset || std::abs(*offset) > MAX_CLOCK_OFFSET)
+                throw SimUsageError("--clock-offset needs a number of seconds from -" + Shown(MAX_CLOCK_OFFSET) +
+                                    " to " + Shown(MAX_CLOCK_OFFSET) + ", not \"" + text + "\"");
             o.clockOffset = *offset;
         } else if (flag == "--autoplay") {
             o.autoplay = true;

@@ -44,6 +44,13 @@ struct SimOptions {
     bool help = false;
 };
 
+// The wall clock counts 64-bit ticks of 100 ns, and the frames move it: a
+// frame over a second is no frame, and a shift beyond about three centuries
+// either way leaves the calendar the game's dates live in, long before the
+// tick arithmetic could overflow.
+inline constexpr double MAX_FRAME_DT = 1;
+inline constexpr double MAX_CLOCK_OFFSET = 1e10;
+
 extern const char* const SIM_USAGE;
 
 // Throws SimUsageError naming the bad flag or value.

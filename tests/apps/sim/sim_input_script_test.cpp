@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "sim_input_script.hpp"
@@ -90,6 +93,27 @@ TEST(SimInputScript, AMalformedLineNamesItsNumber) {
 TEST(SimInputScript, AnUnreadableFileIsAUsageError) {
     EXPECT_THROW(LoadSimInputScript("/nonexistent/input.txt"), SimUsageError);
     EXPECT_THROW(LoadSimInputScript("/"), SimUsageError);
+}
+
+// A device that never ends used to be read until the process ran out of memory.
+TEST(SimInputScript, AFileLargerThanAnyScriptIsRefusedBeforeItIsReadWhole) {
+    const auto path = std::filesystem::temp_directory_path() / ("prism-script-" + std::to_string(getpid()));
+    std::string text = "0.5 pause\n";
+    while (text.size() < MAX_SIM_INPUT_SCRIPT_BYTES) text += "# a comment line to make the script long\n";
+    text.resize(MAX_SIM_INPUT_SCRIPT_BYTES);
+    std::ofstream(path, std::ios::binary) << text;
+    EXPECT_EQ(LoadSimInputScript(path.string()).size(), 1u) << "the largest script there may be";
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\n";
+    for (const std::string& file : {path.string(), std::string("/dev/zero")}) {
+        try {
+            LoadSimInputScript(file);
+            ADD_FAILURE() << "read " << file;
+        } catch (const SimUsageError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + file + "\" is larger than 1048576 bytes"), std::string::npos)
+                << e.what();
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace

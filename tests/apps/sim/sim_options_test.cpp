@@ -57,6 +57,12 @@ TEST(SimOptions, BadCallsNameTheFlag) {
         {{"--seconds", "5s"}, "--seconds needs a non-negative"},
         {{"--frame-dt", "0"}, "--frame-dt needs a positive"},
         {{"--frame-dt", "nan"}, "--frame-dt needs a positive"},
+        // Beyond these the tick arithmetic of the clock would overflow.
+        {{"--frame-dt", "1e30"}, "--frame-dt needs a positive number of seconds up to 1, not 1e+30"},
+        {{"--frame-dt", "1.5"}, "up to 1, not 1.5"},
+        {{"--clock-offset", "9e11"}, "--clock-offset needs a number of seconds from -1e+10 to 1e+10, not \"9e11\""},
+        {{"--clock-offset", "-1e11"}, "from -1e+10 to 1e+10"},
+        {{"--clock-offset", "nan"}, "--clock-offset needs a number of seconds"},
         {{"--after-over"}, "--after-over needs a value"},
         {{"--data", ""}, "--data needs a folder"},
     };
