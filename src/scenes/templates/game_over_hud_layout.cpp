@@ -67,7 +67,7 @@ Text& BuildLocalizedLine(GameObject& hud, const char* name, float y, float heigh
 
 PickupText& BuildPickups(GameObject& hud) {
     GameObject& object =
-        PlaceUIObject("Pickups", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {1200, 140}).gameObject();
+        PlaceUIObject("Pickups", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {1200, 140}).gameObject();
     AddLabel(object, "", 110, TextAnchor::MiddleCenter, SCORE_COLOR);
     object.AddComponent<AudioSource>().clip = AudioClipLibrary::Shared().Get(COUNT_SOUND);
     return object.AddComponent<PickupText>();

@@ -47,10 +47,14 @@ struct Metrics {
     int buttonFont;
     Vec2 button;
     float margin;
+    // How far the frame sits above the middle of the canvas.
+    float raise;
 };
 
-constexpr Metrics TALL{"Tall", {768, 1365}, 2.5f, Panel::TALL_CELL_HEIGHT, 40, 22, 30, 26, {200, 64}, 24};
-constexpr Metrics WIDE{"Wide", {1400, 980}, 1.0f, Panel::WIDE_CELL_HEIGHT, 64, 38, 52, 40, {300, 96}, 36};
+// Short of the screen's height by a banner at the top and at the bottom.
+constexpr Metrics TALL{"Tall", {768, 1170}, 2.5f, Panel::TALL_CELL_HEIGHT, 32, 22, 30, 26, {200, 64}, 24, 0};
+// Raised clear of a banner along the bottom edge.
+constexpr Metrics WIDE{"Wide", {1400, 920}, 1.0f, Panel::WIDE_CELL_HEIGHT, 64, 38, 52, 40, {300, 96}, 36, 40};
 
 Text& AddLocalizedLabel(GameObject& object, const char* term, int fontSize, TextAnchor alignment, Color color) {
     Text& text = AddLabel(object, "", fontSize, alignment, color);
@@ -143,7 +147,7 @@ void BuildPanel(GameObject& root, const Metrics& m) {
     root.GetComponent<RectTransform>()->SetSizeDelta({0, 0});
     // The shade catches every tap, so nothing behind the screen reacts.
     root.AddComponent<Image>().color = SHADE_COLOR;
-    RectTransform& frameRect = PlaceUIObject("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, m.frame);
+    RectTransform& frameRect = PlaceUIObject("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, m.raise}, m.frame);
     GameObject& frame = frameRect.gameObject();
     frame.transform().localScale = {m.scale, m.scale, 1};
     Image& frameImage = frame.AddComponent<Image>();
