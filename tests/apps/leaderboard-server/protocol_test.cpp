@@ -194,6 +194,9 @@ TEST_P(ProtocolTest, NamesAndTextsAreCleaned) {
 TEST_P(ProtocolTest, RefusalsAreShortPlainTextsAndChangeNothing) {
     Write(0, "add/Ann/5");
     std::string before = Pipe();
+    // Codes are fresh random ones: change the last character to one it cannot be.
+    std::string unknownCode = boards[0].privateCode;
+    unknownCode.back() = unknownCode.back() == 'x' ? 'y' : 'x';
     struct Case {
         std::string target;
         int status;
@@ -203,7 +206,7 @@ TEST_P(ProtocolTest, RefusalsAreShortPlainTextsAndChangeNothing) {
         {"/lb/" + boards[0].publicCode + "/delete/Ann", 403},
         {"/lb/" + boards[0].publicCode + "/clear", 403},
         {"/lb/0123456789abcdef01234567/pipe", 404},
-        {"/lb/" + boards[0].privateCode.substr(0, 43) + "x/clear", 404},
+        {"/lb/" + unknownCode + "/clear", 404},
         {"/lb/" + boards[0].privateCode + "/add/Eve/4294967296", 400},
         {"/lb/" + boards[0].privateCode + "/add/Eve/9/2147483648", 400},
         {"/lb/" + boards[0].privateCode + "/add/" + std::string(101, 'n') + "/9", 400},
