@@ -2,8 +2,10 @@
 //   SteadyFrame   the engine's CPU time per frame once a run is a minute in
 //                 (the autoplay's own look-ahead is timed apart, as a counter);
 //   HourRun       one hour of game time: game seconds simulated per wall
-//                 second (autoplay included) and the objects alive after 1,
-//                 10 and 60 minutes, which must level off for an endless run.
+//                 second after 10 and 60 minutes, with the autoplay and
+//                 without its share (the engine's frames alone), and the
+//                 objects alive after 1, 10 and 60 minutes, which must level
+//                 off for an endless run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,13 +51,23 @@ void SteadyFrame(benchmark::State& state, const char* scene) {
 void HourRun(benchmark::State& state, const char* scene) {
     for (auto _ : state) {
         AutoplayRun run(scene, SEED);
-        const auto start = Clock::now();
+        Clock::duration autoplay{}, engine{};
         for (double minutes : {1.0, 10.0, 60.0}) {
-            run.RunSeconds(minutes * 60 - Time::unscaledTime());
-            state.counters["objects_" + std::to_string(int(minutes)) + "min"] = double(run.GetEngine().ObjectCount());
+            const double end = minutes * 60 - 1e-9;
+            while (Time::unscaledTime() < end) {
+                const auto start = Clock::now();
+                run.Autoplay().BeforeFrame(run.frameDt());
+                const auto played = Clock::now();
+                run.GetEngine().Frame(run.frameDt());
+                autoplay += played - start;
+                engine += Clock::now() - played;
+            }
+            const std::string at = std::to_string(int(minutes)) + "min";
+            state.counters["objects_" + at] = double(run.GetEngine().ObjectCount());
+            if (minutes == 1) continue;
+            state.counters["game_s_per_wall_s_" + at] = Time::unscaledTime() / Seconds(autoplay + engine);
+            state.counters["game_s_per_wall_s_no_autoplay_" + at] = Time::unscaledTime() / Seconds(engine);
         }
-        const double wall = Seconds(Clock::now() - start);
-        state.counters["game_s_per_wall_s"] = Time::unscaledTime() / wall;
         state.counters["alive"] = Alive(run);
         state.counters["presses"] = double(run.Autoplay().presses());
     }
