@@ -75,6 +75,9 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const ClipRef& clip) {
         return nullptr;
     }
     c.bytes.resize(cvt.needed ? std::size_t(cvt.len_cvt) : sourceBytes);
+    // The conversion needed room for its worst case (several times the
+    // result for a long music clip); the mixer keeps only the result.
+    c.bytes.shrink_to_fit();
     c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), uint32_t(c.bytes.size()));
     if (!c.chunk) {
         Log::Error("clip \"" + clip->name() + "\" cannot be loaded into the mixer: " + Mix_GetError());
