@@ -19,16 +19,32 @@ void UiMeshBuilder::AddQuad(const UiRect& rect, const UiRect& uv, Color color,
 }
 
 void UiMeshBuilder::Build(const UiDrawList& list) {
+    // A picture placed in the atlas can make it start over, which takes the
+    // pictures placed before it in this frame out: the frame is filled again,
+    // then without starting over (what does not fit is drawn on its own).
+    if (!Fill(list, true)) Fill(list, false);
+}
+
+void UiMeshBuilder::AddPicture(const UiRect& rect, const UiRect& uv, Color color,
+                               const std::shared_ptr<const Texture>& picture, int clip, bool mayStartOver) {
+    UiRect inAtlas;
+    if (atlas_.Map(*picture, uv, inAtlas, mayStartOver))
+        AddQuad(rect, inAtlas, color, atlas_.texture(), clip);
+    else
+        AddQuad(rect, uv, color, picture, clip);
+}
+
+bool UiMeshBuilder::Fill(const UiDrawList& list, bool mayStartOver) {
     vertices_.clear();
     batches_.clear();
-    static const std::shared_ptr<const Texture> NO_TEXTURE;
+    const uint64_t generation = atlas_.generation();
     for (const UiDrawCommand& c : list.commands()) {
         switch (c.kind) {
             case UiDrawCommand::Kind::Quad:
-                AddQuad(c.rect, {}, c.color, NO_TEXTURE, c.clip);
+                AddQuad(c.rect, atlas_.whiteUv(), c.color, atlas_.texture(), c.clip);
                 break;
             case UiDrawCommand::Kind::Image:
-                AddQuad(c.rect, c.uv, c.color, c.texture, c.clip);
+                AddPicture(c.rect, c.uv, c.color, c.texture, c.clip, mayStartOver);
                 break;
             case UiDrawCommand::Kind::Text: {
                 const Font* font = c.font;
@@ -43,11 +59,12 @@ void UiMeshBuilder::Build(const UiDrawList& list) {
                 }
                 glyphs_.clear();
                 auto atlas = font->Layout(list.TextOf(c), c.fontSize, {c.rect.x, c.rect.y}, glyphs_);
-                for (const Font::GlyphQuad& g : glyphs_) AddQuad(g.rect, g.uv, c.color, atlas, c.clip);
+                for (const Font::GlyphQuad& g : glyphs_) AddPicture(g.rect, g.uv, c.color, atlas, c.clip, mayStartOver);
                 break;
             }
         }
     }
+    return atlas_.generation() == generation;
 }
 
 }  // namespace prism

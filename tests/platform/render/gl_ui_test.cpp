@@ -63,7 +63,8 @@ TEST_F(GlUiTest, QuadsTextClipsAndImagesLandOnTheirPixels) {
         }
     EXPECT_GT(inside, 60);
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(renderer->stats().drawCalls, 4) << "two plain quads, the text, the clipped quad, the image";
+    // One atlas for quads, text and images: a call per change of clip.
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the plain quads and the text, the clipped quad, the image";
 }
 
 TEST_F(GlUiTest, TextureChangesShowAfterApply) {

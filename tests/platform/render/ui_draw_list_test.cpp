@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "platform/render/ui_atlas.hpp"
 #include "platform/render/ui_mesh_builder.hpp"
 
 namespace prism {
@@ -41,35 +43,95 @@ TEST(UiDrawList, KeepsCommandsTextAndNestedClips) {
     EXPECT_TRUE(list.clips().empty());
 }
 
-TEST(UiMeshBuilder, BatchesFollowTextureAndClipChanges) {
+TEST(UiMeshBuilder, QuadsImagesAndTextShareTheAtlasAndBatchesBreakAtClipsAndLargePictures) {
     UiDrawList list;
     auto image = std::make_shared<Texture>(2, 2, 4);
+    auto wide = std::make_shared<Texture>(UiAtlas::SIDE, 2, 4);  // no room for its border
     list.AddQuad({0, 0, 10, 10}, Color(1, 0, 0));
-    list.AddQuad({10, 0, 10, 10}, Color(0, 1, 0));  // same batch
-    list.AddImage({0, 10, 10, 10}, image);          // new texture
-    list.AddImage({10, 10, 10, 10}, image);         // same batch
+    list.AddQuad({10, 0, 10, 10}, Color(0, 1, 0));
+    list.AddImage({0, 10, 10, 10}, image);
+    list.AddImage({10, 10, 10, 10}, image);
     list.PushClip({0, 0, 5, 5});
     list.AddImage({0, 0, 4, 4}, image);  // new clip
     list.PopClip();
-    list.AddText("ab", {0, 30}, 16, Color::white());  // the font atlas
+    list.AddText("ab", {0, 30}, 16, Color::white());  // back to the whole screen
+    list.AddImage({0, 40, 10, 10}, wide);             // its own texture
     UiMeshBuilder builder;
     builder.Build(list);
     const auto& b = builder.batches();
     ASSERT_EQ(b.size(), 4u);
-    EXPECT_EQ(b[0].texture, nullptr);
-    EXPECT_EQ(b[0].vertexCount, 12u);
-    EXPECT_EQ(b[1].texture, image);
-    EXPECT_EQ(b[1].vertexCount, 12u);
-    EXPECT_EQ(b[2].clip, 0);
-    EXPECT_EQ(b[3].vertexCount, 12u) << "two glyphs";
-    EXPECT_EQ(b[3].texture->channels(), 1);
-    EXPECT_EQ(b[3].firstVertex, 30u);
-    EXPECT_EQ(builder.vertices().size(), 42u);
+    EXPECT_EQ(b[0].texture, builder.atlas().texture());
+    EXPECT_EQ(b[0].vertexCount, 24u) << "two quads and two images";
+    EXPECT_EQ(b[1].clip, 0);
+    EXPECT_EQ(b[1].vertexCount, 6u);
+    EXPECT_EQ(b[2].texture, builder.atlas().texture());
+    EXPECT_EQ(b[2].vertexCount, 12u) << "two glyphs";
+    EXPECT_EQ(b[3].texture, wide);
+    EXPECT_EQ(builder.vertices().size(), 48u);
     // Quads keep their corners and colour: the second quad's first corner.
     const UiVertex& v = builder.vertices()[6];
     EXPECT_EQ(v.x, 10);
     EXPECT_EQ(v.y, 0);
     EXPECT_EQ(v.color, Color(0, 1, 0));
+}
+
+// The atlas texel under `uv`.
+const uint8_t* AtlasTexel(const UiAtlas& atlas, float u, float v) {
+    const Bitmap& image = atlas.texture()->bitmap();
+    return image.Pixel(int(u * float(image.width)), int(v * float(image.height)));
+}
+
+TEST(UiAtlas, CopiesPicturesWithTheirEdgesRepeatedAndWhiteAlphaForMasks) {
+    UiAtlas atlas;
+    Texture colours(2, 1, 4);
+    const uint8_t left[4] = {255, 0, 0, 255}, right[4] = {0, 0, 255, 128};
+    std::copy(left, left + 4, colours.bitmap().Pixel(0, 0));
+    std::copy(right, right + 4, colours.bitmap().Pixel(1, 0));
+    Texture mask(1, 1, 1);
+    mask.bitmap().Pixel(0, 0)[0] = 77;
+
+    UiRect uv;
+    ASSERT_TRUE(atlas.Map(colours, {0, 0, 1, 1}, uv));
+    const float texel = 1.0f / UiAtlas::SIDE;
+    EXPECT_NEAR(uv.width, 2 * texel, 1e-7f);
+    EXPECT_NEAR(uv.height, texel, 1e-7f);
+    const float u0 = uv.x + texel / 2, v0 = uv.y + texel / 2;
+    EXPECT_TRUE(std::equal(left, left + 4, AtlasTexel(atlas, u0, v0)));
+    EXPECT_TRUE(std::equal(right, right + 4, AtlasTexel(atlas, u0 + texel, v0)));
+    EXPECT_TRUE(std::equal(left, left + 4, AtlasTexel(atlas, u0 - texel, v0 - texel))) << "the corner repeated";
+    EXPECT_TRUE(std::equal(right, right + 4, AtlasTexel(atlas, u0 + 2 * texel, v0 + texel))) << "the edge repeated";
+
+    ASSERT_TRUE(atlas.Map(mask, {0, 0, 1, 1}, uv));
+    const uint8_t white77[4] = {255, 255, 255, 77};
+    EXPECT_TRUE(std::equal(white77, white77 + 4, AtlasTexel(atlas, uv.x + texel / 2, uv.y + texel / 2)));
+    const UiRect white = atlas.whiteUv();
+    const uint8_t opaqueWhite[4] = {255, 255, 255, 255};
+    EXPECT_TRUE(std::equal(opaqueWhite, opaqueWhite + 4, AtlasTexel(atlas, white.x, white.y)));
+
+    // New pixels are copied again once applied.
+    mask.bitmap().Pixel(0, 0)[0] = 200;
+    mask.Apply();
+    ASSERT_TRUE(atlas.Map(mask, {0, 0, 1, 1}, uv));
+    EXPECT_EQ(AtlasTexel(atlas, uv.x + texel / 2, uv.y + texel / 2)[3], 200);
+}
+
+// Two pictures that do not fit together: the second makes the atlas start
+// over, and the frame is filled again so the first is not drawn from a
+// place that now holds the second.
+TEST(UiMeshBuilder, AnAtlasThatStartsOverMidFrameLeavesNoStalePicture) {
+    const int big = UiAtlas::SIDE * 2 / 3;
+    auto first = std::make_shared<Texture>(big, big, 4);
+    auto second = std::make_shared<Texture>(big, big, 4);
+    UiDrawList list;
+    list.AddImage({0, 0, 10, 10}, first);
+    list.AddImage({10, 0, 10, 10}, second);
+    UiMeshBuilder builder;
+    builder.Build(list);
+    const auto& b = builder.batches();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].texture, first) << "no room left for it: drawn on its own";
+    EXPECT_EQ(b[1].texture, builder.atlas().texture());
+    EXPECT_EQ(builder.vertices()[0].u, 0) << "its own uvs";
 }
 
 }  // namespace

@@ -61,13 +61,6 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context)
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-
     target_.Resize(context_->width(), context_->height());
     CheckErrors();
     Log::Info("renderer: " + description_);
@@ -80,7 +73,6 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &skyVertexArray_);
     glDeleteVertexArrays(1, &uiVertexArray_);
     glDeleteBuffers(1, &uiBuffer_);
-    glDeleteTextures(1, &whiteTexture_);
 }
 
 void GlRenderer::BeginFrame() {
@@ -235,8 +227,8 @@ int GlRenderer::DrawUi(const UiDrawList& list) {
                 glScissor(x0, h - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
             }
         }
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? textures_.Get(batch.texture) : whiteTexture_);
-        glUniform1f(uiUniforms_.alphaMask, batch.texture && batch.texture->channels() == 1 ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
+        glUniform1f(uiUniforms_.alphaMask, batch.texture->channels() == 1 ? 1.0f : 0.0f);
         glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
     }
     glDisable(GL_SCISSOR_TEST);

@@ -66,7 +66,7 @@ private:
     GlFrameTarget target_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
-    GLuint instanceBuffer_ = 0, skyVertexArray_ = 0, uiVertexArray_ = 0, uiBuffer_ = 0, whiteTexture_ = 0;
+    GLuint instanceBuffer_ = 0, skyVertexArray_ = 0, uiVertexArray_ = 0, uiBuffer_ = 0;
     std::vector<float> instanceData_;
     UiMeshBuilder uiBuilder_;
     std::vector<GLenum> reportedErrors_;

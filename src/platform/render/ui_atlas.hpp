@@ -1,0 +1,59 @@
+#pragma once
+// One RGBA texture that the UI's pictures are copied into as they are first
+// drawn (sprites, font atlases), with a block of white texels for plain
+// quads, so that the UI's quads, images and text share one texture and a
+// backend draws them in one call per clip rectangle.
+//
+// Each picture keeps a border of its own edge texels around it, so a linear
+// filter at its edge samples what clamping to the edge of its own texture
+// would; single-channel pictures (font atlases, alpha masks) become white
+// with that channel as alpha. A picture whose pixels change (Apply) is copied
+// again; one too large to fit is not taken and is drawn with its own texture.
+// When the atlas is full it starts over empty (`generation()` tells).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/texture.hpp"
+#include "platform/render/ui_rect.hpp"
+
+namespace prism {
+
+class UiAtlas {
+public:
+    static constexpr int SIDE = 1024;
+    // The edge texels repeated around each picture.
+    static constexpr int BORDER = 1;
+
+    UiAtlas();
+
+    const std::shared_ptr<const Texture>& texture() const { return shared_; }
+    // Where plain quads sample: the middle of the white block.
+    UiRect whiteUv() const;
+    // Rises every time the atlas starts over; uvs handed out before are stale.
+    uint64_t generation() const { return generation_; }
+
+    // `uv` (0..1 in `picture`) as a rectangle in the atlas, copying the
+    // picture in first if needed; when the atlas is too full for it, it
+    // starts over if `mayStartOver`. False when the picture is not taken.
+    bool Map(const Texture& picture, const UiRect& uv, UiRect& out, bool mayStartOver = true);
+
+private:
+    struct Region {
+        uint64_t id = 0;
+        uint64_t version = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Region* Find(const Texture& picture);
+    Region* Place(const Texture& picture);
+    void Copy(const Texture& picture, const Region& region);
+    void StartOver();
+
+    std::shared_ptr<Texture> texture_;
+    std::shared_ptr<const Texture> shared_;
+    std::vector<Region> regions_;
+    int penX_ = 0, penY_ = 0, shelfHeight_ = 0;
+    uint64_t generation_ = 0;
+};
+
+}  // namespace prism
