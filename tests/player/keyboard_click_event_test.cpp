@@ -64,5 +64,17 @@ TEST(KeyboardClickEvent, AButtonWithoutClickHandlersOrOnAHiddenObjectIsLeftAlone
     EXPECT_EQ(Log::Count(LogLevel::Exception), 0);
 }
 
+TEST(KeyboardClickEvent, PressingLikeATapStandsBackWhereATapCouldNotPress) {
+    // This button is on no canvas: no tap reaches it.
+    Engine engine;
+    KeyButton b(engine);
+    b.key.pressLikeATap = true;
+    b.Tap(engine, KeyCode::Escape);
+    EXPECT_EQ(b.clicks, 0);
+    b.key.pressLikeATap = false;
+    b.Tap(engine, KeyCode::Escape);
+    EXPECT_EQ(b.clicks, 1);
+}
+
 }  // namespace
 }  // namespace prism
