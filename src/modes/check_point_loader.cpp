@@ -6,6 +6,7 @@
 namespace prism {
 
 void CheckPointLoader::StartGame() {
+    if (!ModeCardStart::SceneExists(*this, scene)) return;
     ModeCardStart::HideControls(panel.Get());
     ModeCardStart::DisableButton(*this);
     ModeCardStart::LoadThroughAnimation(*this, scene);

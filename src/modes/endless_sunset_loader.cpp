@@ -18,6 +18,7 @@
 namespace prism {
 
 void EndlessSunsetLoader::LoadScene() {
+    if (!ModeCardStart::SceneExists(*this, scene)) return;
     SelectGamePanel* owner = panel.Get();
     DiamondsHUD* hud = owner ? owner->gameObject().GetComponentInChildren<DiamondsHUD>() : nullptr;
     if (!hud) {

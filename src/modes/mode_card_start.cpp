@@ -4,9 +4,16 @@
 #include "modes/select_game_panel.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "platform/ui/button.hpp"
 
 namespace prism {
+
+bool ModeCardStart::SceneExists(Component& loader, const std::string& scene) {
+    if (SceneManager::IsRegistered(scene)) return true;
+    Log::Error(loader.Describe() + ": there is no scene \"" + scene + "\" to start; the card does nothing");
+    return false;
+}
 
 void ModeCardStart::HideControls(SelectGamePanel* panel) {
     if (!panel) return;

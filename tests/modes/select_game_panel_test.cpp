@@ -216,6 +216,19 @@ TEST_F(ModeCards, TheSunsetCardShortOfADiamondChargesNothingAndOffersTheTimedRew
     EXPECT_GT(Find(SunsetCard() + "/Lock3")->transform().localScale.x, 0.9f) << "the lock stays";
 }
 
+TEST_F(ModeCards, ACardWhoseSceneIsMissingTakesNothingAndLeavesThePanelAsItWas) {
+    OpenCards();
+    SelectGamePanelSceneLoader& sunset = *panel->GetSceneItem(1)->GetComponent<SelectGamePanelSceneLoader>();
+    sunset.scene = "Nowhere";
+    Swipe(-300);
+    ASSERT_EQ(Click(SunsetCard() + "/Play"), Press::Pressed);
+    Seconds(3);
+    EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{10, 10, 10}));
+    EXPECT_TRUE(Shown(std::string(SELECT_PANEL) + "/Controls"));
+    EXPECT_TRUE(Find(SunsetCard() + "/Play")->GetComponent<Button>()->interactable);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Nowhere"));
+}
+
 TEST_F(ModeCards, TheCheckpointCardLoadsBehindASpinnerAndSwitchesOnceItsWaitIsOver) {
     bool built = false;
     OpenCards();
