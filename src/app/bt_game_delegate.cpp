@@ -3,6 +3,8 @@
 #include "app/game_info.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/store/store_transaction.hpp"
 
 namespace prism {
 
@@ -19,9 +21,13 @@ void BTGameDelegate::Awake() {
 
 void BTGameDelegate::Start() {
     if (instance.Get() != this) return;
-    if (GameInfo::LaunchTimes() == 1) {
+    if (!GameInfo::HasFirstLaunchDateTime()) {
+        // The date and whatever the first launch stores (a gift, its
+        // switches) are kept together or not at all.
+        StoreTransaction firstLaunch(Prefs::Current());
         GameInfo::SetFirstLaunchDateTime(Clock::LocalNowTicks());
         OnFirstLaunch();
+        firstLaunch.Commit();
     }
     OnGameDidLaunched();
 }

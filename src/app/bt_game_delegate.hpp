@@ -3,9 +3,12 @@
 //   1. when created: a second delegate removes its whole object; the first
 //      becomes Instance, counts the launch (GameInfo::LaunchTimes + 1), runs
 //      OnGameWillLaunch and survives scene loads;
-//   2. on its first frame: on the launch whose count is 1 it stores the
-//      first-launch date (local time) and runs OnFirstLaunch; then, on every
-//      launch, OnGameDidLaunched.
+//   2. on its first frame: on the first launch it stores the first-launch
+//      date (local time) and runs OnFirstLaunch, both in one store commit;
+//      then, on every launch, OnGameDidLaunched.
+// The first launch is the one that finds no first-launch date: the one
+// whose count is 1, or, when a process died before that commit, the next
+// one, so a first launch cut short is not lost.
 // The hooks do nothing here; a game's delegate overrides them.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"

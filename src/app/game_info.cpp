@@ -25,6 +25,8 @@ int64_t GameInfo::FirstLaunchDateTime() {
     return ticks;
 }
 
+bool GameInfo::HasFirstLaunchDateTime() { return Prefs::HasKey(FIRST_LAUNCH_KEY); }
+
 bool GameInfo::SetFirstLaunchDateTime(int64_t localTicks) {
     return Prefs::SetString(FIRST_LAUNCH_KEY, std::to_string(localTicks));
 }

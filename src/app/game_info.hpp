@@ -18,6 +18,8 @@ public:
     // tick count reads as 0 and is logged.
     static int64_t FirstLaunchDateTime();
     static bool SetFirstLaunchDateTime(int64_t localTicks);
+    // Whether a first-launch date is stored.
+    static bool HasFirstLaunchDateTime();
 };
 
 }  // namespace prism
