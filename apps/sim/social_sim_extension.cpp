@@ -20,6 +20,8 @@
 #include "platform/ui/ui_event_system.hpp"
 #include "sim_net_client.hpp"
 #include "sim_session.hpp"
+#include "scenes/entry_scene.hpp"
+#include "scenes/home_scene.hpp"
 #include "social/active_social_service.hpp"
 #include "social/custom_leaderboard_panel.hpp"
 #include "social/dreamlo_social_platform.hpp"
@@ -119,7 +121,12 @@ public:
         if (options.leaderboard) DreamloBoardClient::SetSharedServiceBaseUrl(*options.leaderboard);
         network = std::make_shared<SimNetClient>(options.leaderboard.value_or(""), live.client);
         Net::SetCurrent(network);
-        choice = options.social.value_or(options.edition == GameEdition::Edition::Phone ? "game-service" : "web");
+        // A run from the entry or home scene launches the game, whose launch
+        // activates the edition's service; a run that starts further in
+        // gets it from the sim, as it gets the shared objects.
+        const bool launches = options.scene == ENTRY_SCENE_NAME || options.scene == HOME_SCENE_NAME;
+        const char* editions = options.edition == GameEdition::Edition::Phone ? "game-service" : "web";
+        choice = options.social.value_or(launches ? "" : editions);
     }
 
     void AfterFrame(SimSession&) override {
@@ -180,10 +187,11 @@ public:
 
 private:
     // The chosen service is made active (and the player signed in) once the
-    // shared objects exist, and again should a launch activate another one.
+    // shared objects exist, and again should a launch activate another one;
+    // none chosen: the launch's own choice stands.
     void KeepChosenServiceActive() {
         DreamloSocialPlatform* web = DreamloSocialPlatform::Instance();
-        if (!web) return;
+        if (!web || choice.empty()) return;
         ISocialService* wanted = choice == "web"            ? static_cast<ISocialService*>(web)
                                  : choice == "game-service" ? &PlayGamesSocialService::Instance()
                                                             : nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 // The social layer's part of the sim. It keeps the service --social names
-// active from the moment the shared objects exist (by default the edition's
-// own, as its launch activates it: the web leaderboard, or on the phone the
-// game service), and signs the player in. Without
+// active from the moment the shared objects exist, and signs the player in.
+// Without --social, a run from the entry or home scene leaves it to the
+// game's launch, which activates the edition's own service (the web
+// leaderboard, or on the phone the game service); a run that starts in
+// another scene, where no launch happens, gets that service from the sim. Without
 // --leaderboard every request fails at once; with it the leaderboard's
 // requests go to that server and the sim waits after each frame until they
 // are answered, so the game sees the network keep pace with the sim's clock.

@@ -21,6 +21,7 @@
 #include "platform/services/test_ads.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/game_control_panel.hpp"
+#include "ui/game_control_panel_starter.hpp"
 #include "ui/setting_panel.hpp"
 #include "ui/start_panel.hpp"
 #include "ui/update_slider_value_text.hpp"
@@ -280,6 +281,16 @@ TEST_F(HomeScene, TheWealthReportSendsTheSumOfTheThreeColours) {
         if (url.find("/add-pipe/") != std::string::npos && url.find("/25/") != std::string::npos) ++reports;
     // Once for the web board itself, once for the active service, which on the desktop is the web board too.
     EXPECT_EQ(reports, 2);
+}
+
+TEST_F(HomeScene, AControlPanelStarterOffACanvasSaysSoAndOpensNothing) {
+    Launch();
+    CloseControlPanel();
+    GameObject::Create("NotACanvas").AddComponent<GameControlPanelStarter>();
+    Frame();
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, GameControlPanelStarter::NOT_ON_CANVAS_MESSAGE));
+    EXPECT_FALSE(ControlPanelOpen());
+    EXPECT_FALSE(Game::Instance()->Paused());
 }
 
 TEST(UpdateSliderValueText, ShowsTheValueInItsShortestForm) {

@@ -162,6 +162,19 @@ TEST_F(HomeSimTest, TheDesktopEditionMakesTheWebLeaderboardTheActiveService) {
     EXPECT_FALSE(PlayGamesPlatform::IsInitialized()) << "the phone's service stays out of it";
 }
 
+TEST_F(HomeSimTest, ThePauseScreensHomeButtonLeadsHomeUnpaused) {
+    // A third launch: no control panel pauses the home scene by itself.
+    Launch("", {"--seconds", "1.2"});
+    Launch("", {"--seconds", "1.2"});
+    const Json report = Launch(test::THROUGH_HOME_TO_RUN + "5.0 click:UI/PauseHUD/Pause\n5.5 click:UI/PauseHUD/Home\n",
+                               {"--seconds", "6.5"});
+    EXPECT_EQ(report["clicks"].back()["result"], "pressed");
+    EXPECT_EQ(Events(report, "sceneLoaded", "scene"), (std::vector<Json>{"Entry", "Home", "MainGame", "Home"}));
+    EXPECT_EQ(report["paused"], false);
+    EXPECT_EQ(report["home"]["panel"], "start");
+    EXPECT_EQ(report["home"]["controlPanel"], false);
+}
+
 // Entry, Home, the mode cards, an endless run to its end, Home again, the checkpoint card.
 TEST_F(HomeSimTest, APlayerGoesFromLaunchIntoARunAndBackHomeWithClicksAlone) {
     const Json first = Launch(test::THROUGH_HOME_TO_RUN, {"--until-over", "--after-over", "4"});
