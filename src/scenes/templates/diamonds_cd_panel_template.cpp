@@ -99,7 +99,9 @@ TemplateRef DiamondsCDPanelTemplate() {
                       {620, 90});
 
         GameObject& close = PlaceUIObject("CloseButton", frame, {1, 1}, {1, 1}, {-20, -20}, {110, 110}).gameObject();
-        AddLabelledButton(close, PLATE_COLOR, 64, LABEL_COLOR).onClick.Add(&panel, &DiamondsCDPanel::ClosePanel);
+        Button& closeButton = AddLabelledButton(close, PLATE_COLOR, 64, LABEL_COLOR);
+        closeButton.onClick.Add(&panel, &DiamondsCDPanel::ClosePanel);
+        AddKeyShortcut(closeButton, KeyCode::Escape);
         close.Find("Label")->GetComponent<Text>()->SetText("X");
     });
 }

@@ -89,6 +89,9 @@ void BuildPanel(GameObject& hud, Controller& controller) {
         object.Find("Label")->AddComponent<Localize>().SetTerm(entry.term);
         button.onClick.Add(&controller, entry.onClick);
     }
+    // Enter plays again, Escape goes home.
+    AddKeyShortcut(*panel.Find(Controller::REPLAY_BUTTON)->GetComponent<Button>(), KeyCode::Return);
+    AddKeyShortcut(*panel.Find(Controller::HOME_BUTTON)->GetComponent<Button>(), KeyCode::Escape);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // counters at the top right, the coin counters "Pickups" (with the "Count"
 // sound) in the middle, and the buttons "Panel/HomeButton",
 // "Panel/ReplayButton", "Panel/RankButton", "Panel/ShareButton" and
-// "Panel/MoreGameButton" near the bottom, above the banner. Its "GameOver"
+// "Panel/MoreGameButton" near the bottom, above the banner (Enter presses
+// Replay, Escape Home). Its "GameOver"
 // clip comes from content/ui/game_over.json. Its web board (and the active
 // service's board, the same one) is the scene's game-over board of
 // content/social/boards.json.

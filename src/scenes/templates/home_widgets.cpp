@@ -5,7 +5,6 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite_registry.hpp"
-#include "player/keyboard_click_event.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/ui_layout.hpp"
 
@@ -27,13 +26,6 @@ Text& BuildTermText(const char* name, GameObject& parent, Vec2 anchor, Vec2 posi
     Text& text = AddLabel(object, "", fontSize, alignment, color);
     object.AddComponent<Localize>().SetTerm(term);
     return text;
-}
-
-void AddKeyShortcut(Button& button, KeyCode key) {
-    auto& shortcut = button.gameObject().AddComponent<KeyboardClickEvent>();
-    shortcut.isListening = true;
-    shortcut.listeningKeycode = key;
-    shortcut.pressLikeATap = true;
 }
 
 GameObject& BuildModalFrame(GameObject& root, Vec2 size) {

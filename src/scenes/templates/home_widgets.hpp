@@ -4,7 +4,6 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
-#include "platform/input/key_code.hpp"
 #include "platform/ui/text.hpp"
 
 namespace prism {
@@ -18,8 +17,6 @@ Button& BuildTermButton(const char* name, GameObject& parent, Vec2 anchor, Vec2 
 // A text showing `term`, not catching pointers.
 Text& BuildTermText(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const char* term,
                     int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
-// `key` presses the button as a tap would (not while something covers it).
-void AddKeyShortcut(Button& button, KeyCode key);
 // A full-screen shade that catches every tap, with a rounded frame "Panel"
 // of `size` in its middle; returns the frame.
 GameObject& BuildModalFrame(GameObject& root, Vec2 size);

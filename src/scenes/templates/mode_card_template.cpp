@@ -54,25 +54,34 @@ void BuildLock(GameObject& card, EndlessSunsetLoader& loader) {
     loader.lockItems.push_back(&lock);
 }
 
-SelectGamePanelSceneLoader& AddLoader(GameObject& card, const ModeCardConfig& config) {
-    if (config.loader == "scene") return card.AddComponent<SelectGamePanelSceneLoader>();
-    if (config.loader == "checkpoint") return card.AddComponent<CheckPointLoader>();
-    if (config.loader == "sunset") {
-        auto& loader = card.AddComponent<EndlessSunsetLoader>();
-        BuildLock(card, loader);
-        return loader;
-    }
+enum class LoaderKind { Scene, CheckPoint, Sunset };
+
+LoaderKind ParseLoaderKind(const ModeCardConfig& config) {
+    if (config.loader == "scene") return LoaderKind::Scene;
+    if (config.loader == "checkpoint") return LoaderKind::CheckPoint;
+    if (config.loader == "sunset") return LoaderKind::Sunset;
     throw std::invalid_argument("mode card \"" + config.name + "\": unknown loader \"" + config.loader +
                                 "\" (scene, checkpoint or sunset)");
+}
+
+SelectGamePanelSceneLoader& AddLoader(GameObject& card, LoaderKind kind) {
+    switch (kind) {
+        case LoaderKind::CheckPoint: return card.AddComponent<CheckPointLoader>();
+        case LoaderKind::Sunset: {
+            auto& loader = card.AddComponent<EndlessSunsetLoader>();
+            BuildLock(card, loader);
+            return loader;
+        }
+        case LoaderKind::Scene: break;
+    }
+    return card.AddComponent<SelectGamePanelSceneLoader>();
 }
 
 }  // namespace
 
 TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
-    if (config.loader != "scene" && config.loader != "checkpoint" && config.loader != "sunset")
-        throw std::invalid_argument("mode card \"" + config.name + "\": unknown loader \"" + config.loader +
-                                    "\" (scene, checkpoint or sunset)");
-    return MakeTemplate(config.name, [config](GameObject& o) {
+    const LoaderKind kind = ParseLoaderKind(config);
+    return MakeTemplate(config.name, [config, kind](GameObject& o) {
         auto& rt = o.AddComponent<RectTransform>();
         rt.SetSizeDelta(CARD_SIZE);
         AddImage(o, SpriteRegistry::ROUNDED_RECT, config.color);
@@ -80,7 +89,7 @@ TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
                       home_style::TITLE);
         BuildTermText("Text", o, {0.5f, 1}, {0, -200}, {1000, 120}, config.text.c_str(), home_style::DETAIL_FONT,
                       home_style::TITLE);
-        SelectGamePanelSceneLoader& loader = AddLoader(o, config);
+        SelectGamePanelSceneLoader& loader = AddLoader(o, kind);
         loader.scene = config.scene;
 
         Button& play = BuildTermButton("Play", o, {0.5f, 0}, {0, 110}, {520, 140}, "PlayEndless",

@@ -36,7 +36,10 @@ GameObject& BuildPauseHUD(GameObject& canvas) {
     pauseButton.onClick.Add(&pauseHud, &PauseHUD::PauseGame);
     pause.AddComponent<KeyboardClickEvent>().isListening = true;  // Escape pauses
 
-    BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "Resume").onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
+    Button& resume = BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "Resume");
+    resume.onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
+    // Not Escape: the key that paused would resume in the same frame.
+    AddKeyShortcut(resume, KeyCode::Return);
     BuildMenuButton(PauseHUD::HOME_CHILD, hud, -100, "Home").onClick.Add(&pauseHud, &PauseHUD::OnClickHome);
     return hud;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The pause screen "PauseHUD": the "Pause" button at the top right, and the
-// "Resume" and "Home" buttons in the middle for the paused game. Each button
-// has a "Label" and sounds the click effect.
+// "Resume" (Enter) and "Home" buttons in the middle for the paused game.
+// Each button has a "Label" and sounds the click effect.
 #include "platform/core/game_object.hpp"
 
 namespace prism {

@@ -4,6 +4,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "player/keyboard_click_event.hpp"
 #include "ui_helpers/button_click_effect.hpp"
 
 namespace prism {
@@ -42,6 +43,13 @@ Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color l
     object.AddComponent<ButtonClickEffect>().effectClip = AudioClipLibrary::Shared().Get("Click");
     AddLabel(StretchUIObject("Label", object).gameObject(), "", fontSize, TextAnchor::MiddleCenter, labelColor);
     return button;
+}
+
+void AddKeyShortcut(Button& button, KeyCode key) {
+    auto& shortcut = button.gameObject().AddComponent<KeyboardClickEvent>();
+    shortcut.isListening = true;
+    shortcut.listeningKeycode = key;
+    shortcut.pressLikeATap = true;
 }
 
 }  // namespace prism

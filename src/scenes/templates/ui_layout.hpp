@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
+#include "platform/input/key_code.hpp"
 #include "platform/ui/text.hpp"
 
 namespace prism {
@@ -24,5 +25,7 @@ Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnch
 // A button drawn as a plate of `color` with a centred label child "Label",
 // sounding the "Click" effect when pressed.
 Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color labelColor);
+// `key` presses the button as a tap would (not while something covers it).
+void AddKeyShortcut(Button& button, KeyCode key);
 
 }  // namespace prism

@@ -175,6 +175,20 @@ TEST_F(HomeSimTest, ThePauseScreensHomeButtonLeadsHomeUnpaused) {
     EXPECT_EQ(report["home"]["controlPanel"], false);
 }
 
+TEST_F(HomeSimTest, TheKeyboardAloneGoesFromLaunchIntoARunAndBackHome) {
+    // A third launch: no control panel to close.
+    Launch("", {"--seconds", "1.2"});
+    Launch("", {"--seconds", "1.2"});
+    const std::string keys = "1.5 key:Return\n2.0 key:RightArrow\n2.5 key:LeftArrow\n3.0 key:Return\n";
+    const Json run = Launch(keys, {"--until-over", "--after-over", "4"});
+    ASSERT_EQ(run["gameState"], "Over");
+    ASSERT_EQ(run["home"]["cardScene"], "MainGame") << "Enter started, the arrows flipped, Enter played";
+    const std::string home = std::to_string(run["gameTime"].get<double>()) + " key:Escape\n";
+    const Json back = Launch(keys + home, {"--seconds", std::to_string(run["gameTime"].get<double>() + 1)});
+    EXPECT_EQ(Events(back, "sceneLoaded", "scene"), (std::vector<Json>{"Entry", "Home", "MainGame", "Home"}));
+    EXPECT_EQ(back["home"]["panel"], "start");
+}
+
 // Entry, Home, the mode cards, an endless run to its end, Home again, the checkpoint card.
 TEST_F(HomeSimTest, APlayerGoesFromLaunchIntoARunAndBackHomeWithClicksAlone) {
     const Json first = Launch(test::THROUGH_HOME_TO_RUN, {"--until-over", "--after-over", "4"});
