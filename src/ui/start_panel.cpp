@@ -38,7 +38,8 @@ void StartPanel::Start() {
 
 void StartPanel::FlashStartButton() {
     Text* label = startButtonText.Get();
-    if (!label) return;
+    // A fade just started has not moved the alpha yet: it runs, so wait.
+    if (!label || flash.IsActive()) return;
     Color to = label->color;
     if (label->color.a == 1)
         to.a = 0;
@@ -46,7 +47,7 @@ void StartPanel::FlashStartButton() {
         to.a = 1;
     else
         return;
-    TweenColor(*label, to, FLASH_SECONDS);
+    flash = TweenColor(*label, to, FLASH_SECONDS);
 }
 
 void StartPanel::PlayClickSound() {

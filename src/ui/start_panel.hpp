@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/anim/tween.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 
@@ -46,6 +47,8 @@ public:
 
 private:
     void FlashStartButton();
+
+    Tween flash;
     void PlayClickSound();
 };
 
