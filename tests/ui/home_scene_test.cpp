@@ -7,19 +7,23 @@
 #include "ads/ad_manager_extension_insert_type_ad_hub.hpp"
 #include "ads/insert_type_ad_hub.hpp"
 #include "app/game.hpp"
+#include "app/game_app_config.hpp"
 #include "app/game_info.hpp"
 #include "app/player_setting.hpp"
 #include "assets/player_assets_center.hpp"
 #include "audio/audio_manager.hpp"
 #include "home_scene_fixture.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "modes/select_game_panel.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/net/net.hpp"
 #include "platform/net/scripted_net_client.hpp"
+#include "platform/services/clipboard.hpp"
+#include "platform/services/share_sheet.hpp"
 #include "platform/services/test_ads.hpp"
 #include "platform/ui/text.hpp"
+#include "social/custom_leaderboard_panel.hpp"
 #include "ui/game_control_panel.hpp"
 #include "ui/game_control_panel_starter.hpp"
 #include "ui/setting_panel.hpp"
@@ -265,6 +269,21 @@ TEST_F(HomeScene, TheStartLabelFadesOutAndInWhileShown) {
     }
     EXPECT_LT(lowest, 0.1f) << "it fades out";
     EXPECT_GT(highestAfterLow, 0.9f) << "and back in";
+}
+
+TEST_F(HomeScene, ShareCopiesTheStoreLinksAndOpensTheShareSheetRankOpensTheWealthBoard) {
+    for (int launch = 1; launch <= 3; ++launch) Launch();
+    ASSERT_EQ(Click(std::string(START_PANEL) + "/Share"), Press::Pressed);
+    const std::string text = GameAppConfig::shareText();
+    EXPECT_EQ(Clipboard::GetText(), text);
+    ASSERT_EQ(ShareSheet::Shares().size(), 1u);
+    EXPECT_EQ(ShareSheet::Shares()[0].text, text);
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "ClickShare"));
+
+    ASSERT_EQ(Click(std::string(START_PANEL) + "/Rank"), Press::Pressed);
+    const CustomLeaderboardPanel* board = FindObjectOfType<CustomLeaderboardPanel>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->gameObject().GetComponentInChildren<Text>()->text(), "Diamond Wealth");
 }
 
 TEST_F(HomeScene, TheWealthReportSendsTheSumOfTheThreeColours) {
