@@ -92,7 +92,7 @@ TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
         SelectGamePanelSceneLoader& loader = AddLoader(o, kind);
         loader.scene = config.scene;
 
-        Button& play = BuildTermButton("Play", o, {0.5f, 0}, {0, 110}, {520, 140}, "PlayEndless",
+        Button& play = BuildTermButton("Play", o, {0.5f, 0}, {0, 110}, {520, 140}, "Play",
                                        home_style::MAIN_PLATE);
         play.onClick.Add(&loader, [&loader] { loader.LoadScene(); });
         AddKeyShortcut(play, KeyCode::Return);
