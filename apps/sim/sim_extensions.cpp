@@ -6,6 +6,7 @@
 #include "game_over_sim_extension.hpp"
 #include "home_sim_extension.hpp"
 #include "player_sim_extension.hpp"
+#include "sim_replay.hpp"
 #include "screenshot_sim_extension.hpp"
 #include "social_sim_extension.hpp"
 #include "ui_sim_extension.hpp"
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<SimExtension>> MakeSimExtensions() {
     extensions.push_back(MakeWorldSimExtension());
     extensions.push_back(MakeAssetsSimExtension());
     extensions.push_back(MakeScreenshotSimExtension());
+    extensions.push_back(MakeReplaySimExtension());
     return extensions;
 }
 

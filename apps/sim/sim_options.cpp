@@ -15,6 +15,7 @@ const char* const SIM_USAGE =
     " [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
     "                    [--autoplay] [--clock-offset S] [--screenshot FILE [--screenshot-after S]]\n"
     "                    [--social web|game-service|none] [--leaderboard URL]\n"
+    "                    [--record FILE] [--replay FILE]\n"
     "Runs the game headless and prints a JSON report on stdout (its members: docs/sim-report.md).\n"
     "Times are game seconds of the sim's clock, which keeps running while the game is paused.\n"
     "  --scene NAME     scene to start in (default Entry, which leads to Home); the shared\n"
@@ -46,7 +47,11 @@ const char* const SIM_USAGE =
     "                   is offline: every request fails at once\n"
     "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
     "                   drawn offscreen by OpenGL (a shorter run: its last frame); a build\n"
-    "                   without OpenGL exits 1\n";
+    "                   without OpenGL exits 1\n"
+    "  --record FILE    write the run's replay to FILE at the end (the game scene's run, or the\n"
+    "                   last one the run left)\n"
+    "  --replay FILE    play a recorded run: its scene at its frame time, with its requests,\n"
+    "                   until Over; a replay of other content is refused (exit 2)\n";
 
 std::optional<double> ParseDecimal(const std::string& text) {
     double value = 0;
@@ -165,12 +170,20 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             if (!DreamloBoardClient::IsServiceBaseUrl(*o.leaderboard))
                 throw SimUsageError("--leaderboard needs an http:// or https:// base URL ending in /lb/, not \"" +
                                     *o.leaderboard + "\"");
+        } else if (flag == "--record") {
+            o.record = r.Value(flag);
+            if (o.record->empty()) throw SimUsageError("--record needs a file name");
+        } else if (flag == "--replay") {
+            o.replay = r.Value(flag);
+            if (o.replay->empty()) throw SimUsageError("--replay needs a file name");
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else {
             throw SimUsageError("unknown flag \"" + flag + "\" (see --help)");
         }
     }
+    if (o.replay && (o.autoplay || o.inputFile || o.record))
+        throw SimUsageError("--replay plays the recorded requests: it takes no --autoplay, --input or --record");
     if (screenshotAfterGiven && !o.screenshot) throw SimUsageError("--screenshot-after needs --screenshot FILE");
     return o;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_edition.hpp"
+#include "app/replay.hpp"
 
 namespace prism {
 
@@ -41,6 +42,12 @@ struct SimOptions {
     // A PNG of the frame at screenshotAfter seconds, drawn offscreen.
     std::optional<std::string> screenshot;
     double screenshotAfter = 5;
+    // Write the run's replay to this file when the run is over.
+    std::optional<std::string> record;
+    // Play this replay (sim_replay.hpp): its scene, frame time and requests.
+    std::optional<std::string> replay;
+    // The replay read from that file, by the session (sim_replay.hpp).
+    std::optional<Replay> replayed;
     bool help = false;
 };
 

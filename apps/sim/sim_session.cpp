@@ -15,6 +15,7 @@
 #include "scenes/entry_scene.hpp"
 #include "scenes/preloads.hpp"
 #include "scenes/scene_registry.hpp"
+#include "sim_replay.hpp"
 #include "sim_usage_error.hpp"
 
 namespace prism {
@@ -33,7 +34,7 @@ SimSession::Environment::~Environment() {
     Clock::UseSystem();
 }
 
-SimSession::SimSession(SimOptions o) : options(std::move(o)), stopRule(options) {
+SimSession::SimSession(SimOptions o) : options(WithSimReplay(std::move(o))), stopRule(options) {
     // No sound device: sounds play into a recorder, so their timing still holds.
     AudioSystem::Install(engine, std::make_unique<NullAudio>());
     RegisterScenes();

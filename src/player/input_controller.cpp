@@ -15,6 +15,7 @@
 #include "platform/ui/ui_event_system.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
+#include "player/run_recorder.hpp"
 
 namespace prism {
 namespace {
@@ -132,7 +133,10 @@ void InputController::DetectStandaloneInput() {
 void InputController::FixedUpdate() {
     PlayerController* player = GameControllerExtension::GetPlayerController(GameController::Instance());
     if (!player) throw NullReferenceError("InputController: the game controller has no player");
-    player->SetInputData(GetLastInputData());
+    InputData data = GetLastInputData();
+    // The run's recorder keeps the request, or, playing a replay, puts the recorded one in its place.
+    if (RunRecorder* recorder = RunRecorder::Instance()) data = recorder->Step(data);
+    player->SetInputData(data);
 }
 
 void InputController::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "player/camera_follow.hpp"
 #include "player/input_controller.hpp"
 #include "player/player_controller.hpp"
+#include "player/run_recorder.hpp"
 #include "scenes/endless_road.hpp"
 #include "scenes/scene_config.hpp"
 #include "scenes/templates/main_game_ui_layout.hpp"
@@ -104,6 +105,8 @@ EndlessRoad BuildEndlessRunScene(const char* overlayConfig, std::string_view sce
     auto config = ReadSceneConfig<MainGameSceneConfig>(MAIN_GAME_SCENE_CONFIG);
     if (overlayConfig) ReadSceneConfigInto(overlayConfig, config);
     const Vec3 start = config.playerStart;
+    // First of all, so it wakes before anything of the scene draws a random number.
+    GameObject::Create("RunRecorder").AddComponent<RunRecorder>();
 
     PlayerTemplateSettings playerSettings;
     playerSettings.laneWidth = config.laneWidth;

@@ -30,6 +30,7 @@
 #include "platform/ui/text.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
+#include "player/run_recorder.hpp"
 #include "player/player_pickup.hpp"
 #include "social/active_social_service.hpp"
 #include "social/dreamlo_social_platform.hpp"
@@ -111,6 +112,7 @@ int GameOverHUDController::SetCombo(std::span<const int> combos) {
 }
 
 void GameOverHUDController::SetScore(int score) {
+    if (RunRecorder* recorder = RunRecorder::Instance()) recorder->Keep(score);
     const Scene* scene = gameObject().scene();
     const int best = PlayerAssetsCenter::SetBestScore(scene ? scene->name() : std::string(), score);
     score_ = score;

@@ -1,5 +1,7 @@
 #include "platform/core/random.hpp"
 
+#include <stdexcept>
+
 namespace prism {
 namespace {
 // xoshiro128** seeded through splitmix64.
@@ -32,6 +34,17 @@ uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 }  // namespace
 
 void Random::InitState(uint64_t seed) { Seed(State(), seed); }
+
+Random::StateWords Random::GetState() {
+    const auto& s = State().s;
+    return {s[0], s[1], s[2], s[3]};
+}
+
+void Random::SetState(const Random::StateWords& state) {
+    if (state == Random::StateWords{}) throw std::invalid_argument("Random::SetState: an all-zero state");
+    auto& s = State().s;
+    for (std::size_t i = 0; i < 4; ++i) s[i] = state[i];
+}
 
 uint32_t Random::NextUInt() {
     auto& s = State().s;

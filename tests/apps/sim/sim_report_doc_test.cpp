@@ -163,7 +163,8 @@ protected:
         std::ofstream(homeScript) << test::THROUGH_HOME_TO_RUN;
         Collect(Run({"--seconds", "2.2", "--trace", "--input", homeScript.string()}), "", full);
         // Every flag that adds members at once.
-        const std::vector<std::string> everyFlag = {"--scene", "MainGame", "--seconds", "2", "--trace", "--autoplay"};
+        const std::vector<std::string> everyFlag = {"--scene",  "MainGame", "--seconds", "2", "--trace", "--autoplay",
+                                                    "--record", (folder->Path() / "run.replay").string()};
         std::vector<std::string> pictured = everyFlag;
         pictured.insert(pictured.end(), {"--screenshot", (folder->Path() / "run.png").string(), "--screenshot-after", "1"});
         try {

@@ -1,0 +1,124 @@
+// Recorded runs played back: a replay gives the recorded run's report, from
+// whichever way the run was reached; a replay of other content is refused;
+// the store keeps each scene's last and best run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/replay_codec.hpp"
+#include "app/replay_store.hpp"
+#include "platform/store/prefs.hpp"
+#include "sim_options.hpp"
+#include "sim_session.hpp"
+#include "sim_usage_error.hpp"
+#include "temp_data_dir.hpp"
+#include "through_home.hpp"
+
+namespace prism {
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json Sim(const std::vector<std::string>& args) { return SimSession(ParseSimOptions(args)).Run(); }
+
+// What decides a run's standing; a replay must give all of it back.
+Json Outcome(const Json& report) {
+    return Json{{"score", report["score"]},
+                {"distance", report["distance"]},
+                {"pickups", report["pickups"]},
+                {"airCombos", report["airCombos"]},
+                {"deathEffect", report["deathEffect"]},
+                {"position", report["position"]}};
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ReplaySimTest : public ::testing::Test {
+protected:
+    std::string File(const char* name) const { return (dir.Path() / name).string(); }
+    TempDataDir dir;
+};
+
+TEST_F(ReplaySimTest, AnAutoplayRunReplaysToTheSameReportOnBothEndlessScenes) {
+    for (const char* scene : {"MainGame", "EndlessSunset"}) {
+        const std::string file = File((std::string(scene) + ".replay").c_str());
+        const Json recorded = Sim({"--scene", scene, "--seed", "7", "--autoplay", "--seconds", "60", "--until-over",
+                                   "--after-over", "1", "--record", file});
+        ASSERT_EQ(recorded["gameState"], "Over") << scene;
+        ASSERT_TRUE(recorded["score"].is_number()) << scene;
+        EXPECT_EQ(recorded["replay"]["recordedScore"], recorded["score"]) << scene;
+        const Json replayed = Sim({"--replay", file});
+        EXPECT_EQ(replayed["scene"], scene);
+        EXPECT_EQ(Outcome(replayed), Outcome(recorded)) << scene;
+        EXPECT_GT(recorded["distance"].get<double>(), 100) << scene << ": the run was a real one";
+    }
+}
+
+TEST_F(ReplaySimTest, ARunReachedThroughHomeReplaysStraightIntoItsScene) {
+    // The scene woke in another frame phase and after other random draws: the
+    // replay puts both back.
+    const auto script = dir.Path() / "home.txt";
+    std::ofstream(script) << test::THROUGH_HOME_TO_RUN
+                          << "4.5 key:Space\n4.7 key:A\n4.9 key:Space\n5.1 key:D\n6.0 key:A\n7.3 key:Space\n";
+    const std::string file = File("home.replay");
+    const Json recorded = Sim({"--seed", "3", "--input", script.string(), "--seconds", "90", "--until-over",
+                               "--after-over", "1", "--frame-dt", "0.0125", "--record", file});
+    ASSERT_EQ(recorded["gameState"], "Over");
+    const Json replayed = Sim({"--replay", file});
+    EXPECT_EQ(Outcome(replayed), Outcome(recorded));
+}
+
+TEST_F(ReplaySimTest, AReplayOfOtherContentOrABrokenFileIsRefusedWithTheReason) {
+    const std::string file = File("run.replay");
+    Sim({"--scene", "MainGame", "--autoplay", "--seconds", "5", "--record", file});
+    Replay other = ReplayCodec::Decode(ReadBytes(file));
+    other.contentHash ^= 1;
+    const std::string otherFile = File("other.replay");
+    std::ofstream(otherFile, std::ios::binary) << ReplayCodec::Encode(other);
+    std::string damaged = ReadBytes(file);
+    damaged[damaged.size() / 2] ^= 0x20;
+    const std::string damagedFile = File("damaged.replay");
+    std::ofstream(damagedFile, std::ios::binary) << damaged;
+    struct Case {
+        std::string file;
+        const char* reason;
+    } cases[] = {{otherFile, "content version"}, {damagedFile, "checksum"}, {File("none.replay"), "cannot read"}};
+    for (const Case& c : cases) {
+        try {
+            Sim({"--replay", c.file});
+            ADD_FAILURE() << c.file << " was played";
+        } catch (const SimUsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Sim({"--replay", file, "--autoplay"}), SimUsageError);
+}
+
+TEST_F(ReplaySimTest, TheStoreKeepsTheLastRunAndTheBestRunOfEachScene) {
+    const auto data = dir.Path() / "data";
+    const auto script = dir.Path() / "short.txt";
+    std::ofstream(script) << "1.0 key:A\n";  // into a block soon after the start
+    const Json longRun = Sim({"--scene", "MainGame", "--data", data.string(), "--autoplay", "--seconds", "30",
+                              "--until-over", "--after-over", "1"});
+    const Json shortRun = Sim({"--scene", "MainGame", "--data", data.string(), "--input", script.string(),
+                               "--seconds", "60", "--until-over", "--after-over", "1"});
+    ASSERT_LT(shortRun["score"].get<int>(), longRun["score"].get<int>());
+    ASSERT_TRUE(Prefs::OpenDefault(data));
+    const auto last = ReplayStore::Last("MainGame");
+    const auto best = ReplayStore::Best("MainGame");
+    Prefs::SetCurrent(nullptr);
+    ASSERT_TRUE(last && best);
+    EXPECT_EQ(last->score, shortRun["score"]);
+    EXPECT_EQ(best->score, longRun["score"]);
+    EXPECT_FALSE(ReplayStore::Last("EndlessSunset"));
+}
+
+}  // namespace
+}  // namespace prism
