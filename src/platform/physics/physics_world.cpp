@@ -71,20 +71,32 @@ void PhysicsWorld::PrepareBodies(float dt) {
     std::sort(bodyByObject_.begin(), bodyByObject_.end());
 }
 
-int PhysicsWorld::BodyOf(const GameObject& object) const {
-    for (const GameObject* o = &object; o; o = o->parent()) {
+bool PhysicsWorld::BodyOf(const Collider& c, int& body) const {
+    // One walk up: the nearest object with a body, and whether the collider
+    // is on its way out (Destroy marks the top object of a destroyed tree).
+    if (c.IsDestroying()) return false;
+    body = -1;
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+        if (o->IsDestroying()) return false;
+        if (body >= 0 || bodyByObject_.empty()) continue;
         auto it = std::lower_bound(bodyByObject_.begin(), bodyByObject_.end(), o,
                                    [](const auto& entry, const GameObject* key) { return entry.first < key; });
-        if (it != bodyByObject_.end() && it->first == o) return it->second;
+        if (it != bodyByObject_.end() && it->first == o) body = it->second;
     }
-    return -1;
+    return true;
 }
 
 void PhysicsWorld::CollectShapes() {
     shapes_.clear();
     for (Collider* c : colliders_) {
-        if (Leaving(*c)) continue;
-        shapes_.push_back({c, c->bounds(), BodyOf(c->gameObject()), c->isTrigger});
+        int body = -1;
+        if (!BodyOf(*c, body)) continue;
+        // Filled in place rather than built aside and copied in.
+        Shape& shape = shapes_.emplace_back();
+        shape.collider = c;
+        shape.box = c->bounds();
+        shape.body = body;
+        shape.trigger = c->isTrigger;
     }
     // Group the shape indices by body (a counting sort keeps collider order within a body).
     for (BodyState& b : stepping_) b.shapeCount = 0;
@@ -150,9 +162,14 @@ void PhysicsWorld::FindPairs() {
         for (std::size_t k = 0; k < b.shapeCount; ++k) {
             const Shape& self = shapes_[shapeOrder_[b.firstShape + k]];
             const Bounds selfSwept = SweptBox(self);
+            // Boxes this far apart along z neither overlap nor touch (the road runs along z).
+            const float fromZ = selfSwept.min.z - 2 * BoxGeometry::CONTACT_OFFSET;
+            const float toZ = selfSwept.max.z + 2 * BoxGeometry::CONTACT_OFFSET;
             for (const Shape& other : shapes_) {
                 // Its own shapes never pair; an earlier body already paired its shapes with this one's.
                 if (other.body >= 0 && other.body <= int(i)) continue;
+                const Bounds& reach = other.body >= 0 ? SweptBox(other) : other.box;
+                if (reach.max.z < fromZ || reach.min.z > toZ) continue;
                 Rigidbody* otherBody = other.body >= 0 ? stepping_[other.body].rigidbody : nullptr;
                 Vec3 otherVelocity = other.body >= 0 ? stepping_[other.body].velocityAtContact : Vec3::zero();
                 ContactPair pair{self.collider, other.collider, b.rigidbody, otherBody, false, Vec3::zero(),

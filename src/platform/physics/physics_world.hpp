@@ -70,7 +70,9 @@ private:
 
     void PrepareBodies(float dt);
     void CollectShapes();
-    int BodyOf(const GameObject& object) const;
+    // The index of the body `c` moves with (-1 for none) in `body`; false
+    // when `c` is leaving the world this frame.
+    bool BodyOf(const Collider& c, int& body) const;
     void MoveBody(std::size_t index, float dt);
     void FindPairs();
     Bounds SweptBox(const Shape& s) const;

@@ -1,6 +1,8 @@
 // World bounds of a box collider under its object's transform.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics_scene.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -53,6 +55,50 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"EighthTurnEncloses", {}, ONE, {}, ONE, {0, 45, 0}, ONE, {-0.70711f, -0.5f, -0.70711f},
                    {0.70711f, 0.5f, 0.70711f}}),
     [](const testing::TestParamInfo<BoundsCase>& info) { return std::string(info.param.name); });
+
+// The box is worked out again only when something that places it changed:
+// every change below must show in the next call, however it was made.
+TEST(BoxBoundsFollow, EveryChangeOfTheColliderOrOfAnObjectAboveIt) {
+    Engine engine;
+    GameObject& top = GameObject::Create("Top");
+    GameObject& middle = GameObject::Create("Middle", &top);
+    GameObject& o = GameObject::Create("Box", &middle);
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    elsewhere.transform().localPosition = {100, 0, 0};
+    auto& box = o.AddComponent<BoxCollider>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"own position", [&] { o.transform().localPosition = {1, 0, 0}; }},
+        {"parent position", [&] { middle.transform().localPosition.z += 2; }},
+        {"top rotation", [&] { top.transform().localRotation = Quat::Euler(0, 90, 0); }},
+        {"top scale", [&] { top.transform().localScale = {2, 2, 2}; }},
+        {"size", [&] { box.size = {1, 3, 1}; }},
+        {"center", [&] { box.center = {0, 1, 0}; }},
+        {"moved under another parent", [&] { o.SetParent(&elsewhere, false); }},
+        {"moved to the top", [&] { o.SetParent(nullptr, false); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const Bounds before = box.bounds();
+        c.make();
+        const Bounds after = box.bounds();
+        // What a fresh collider with the same values says.
+        GameObject& twin = GameObject::Create("Twin", o.parent());
+        twin.transform().localPosition = o.transform().localPosition;
+        twin.transform().localRotation = o.transform().localRotation;
+        twin.transform().localScale = o.transform().localScale;
+        auto& fresh = twin.AddComponent<BoxCollider>();
+        fresh.center = box.center;
+        fresh.size = box.size;
+        EXPECT_EQ(after.min, fresh.bounds().min);
+        EXPECT_EQ(after.max, fresh.bounds().max);
+        EXPECT_FALSE(after.min == before.min && after.max == before.max) << "the change shows";
+        DestroyImmediate(twin);
+    }
+}
 
 TEST(ColliderRegistry, TakesPartWhileEnabledOnAnActiveObject) {
     Engine engine;
