@@ -36,7 +36,6 @@ public:
     void StartLoadScene(const std::string& name);
     // The scene being loaded; empty when idle.
     const std::string& loadingScene() const { return sceneName; }
-    bool IsLoading() const { return loadingProc != nullptr; }
 
     void Awake() override;
     void Update() override;

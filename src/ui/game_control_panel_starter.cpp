@@ -29,7 +29,6 @@ void GameControlPanelStarter::Start() {
         if (game) game->ResumeGame();
         return;
     }
-    panel = opened;
     opened->onPanelWillClose.Add(this, [] {
         if (Game* g = Game::Instance()) g->ResumeGame();
     });

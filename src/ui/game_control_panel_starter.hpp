@@ -5,11 +5,8 @@
 // controlDemoPanel on its own canvas, and resumes the game when the panel
 // is about to close. It must sit on a canvas object.
 #include "platform/core/component.hpp"
-#include "platform/core/object.hpp"
 
 namespace prism {
-
-class GameControlPanel;
 
 class GameControlPanelStarter : public Component {
 public:
@@ -17,13 +14,7 @@ public:
 
     int autoShowPanelBeforeLaunchTimes = 3;
 
-    // The panel it opened, while it is open.
-    GameControlPanel* openedPanel() const { return panel.Get(); }
-
     void Start() override;
-
-private:
-    Ref<GameControlPanel> panel;
 };
 
 }  // namespace prism

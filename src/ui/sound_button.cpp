@@ -9,7 +9,7 @@
 
 namespace prism {
 void SoundButton::UpdateManagedSoundButtons() {
-    for (const auto& button : managed)
+    for (const auto& button : managedSoundButtons)
         if (SoundButton* b = button.Get()) b->UpdateButton();
 }
 
@@ -35,14 +35,16 @@ void SoundButton::Awake() {
     Button* button = gameObject().GetComponent<Button>();
     if (!button) throw std::logic_error(Describe() + ": a sound button needs a Button on its object");
     button->onClick.Add(this, &SoundButton::onClickSoundButton);
-    // Every volume change refreshes every live button, each through its own handler.
-    AudioManager::onVolumeChanged.Add(this, &SoundButton::UpdateButton);
-    managed.push_back(this);
+    // The first live button hooks the refresh of all of them on the volume changes.
+    std::erase_if(managedSoundButtons, [](const Ref<SoundButton>& b) { return !b; });
+    if (managedSoundButtons.empty())
+        AudioManager::onVolumeChanged.Add(&managedSoundButtons, [] { UpdateManagedSoundButtons(); });
+    managedSoundButtons.push_back(this);
 }
 
 void SoundButton::OnDestroy() {
-    AudioManager::onVolumeChanged.Remove(this, &SoundButton::UpdateButton);
-    std::erase_if(managed, [this](const Ref<SoundButton>& b) { return !b || b.Get() == this; });
+    std::erase_if(managedSoundButtons, [this](const Ref<SoundButton>& b) { return !b || b.Get() == this; });
+    if (managedSoundButtons.empty()) AudioManager::onVolumeChanged.Remove(&managedSoundButtons);
 }
 
 }  // namespace prism

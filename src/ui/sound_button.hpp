@@ -17,8 +17,6 @@ public:
 
     SoundButtonType type = SoundButtonType::SoundOn;
 
-    // Every live sound button (also the hidden ones).
-    static const std::vector<Ref<SoundButton>>& managedSoundButtons() { return managed; }
     // UpdateButton on every live sound button; run after every volume change.
     static void UpdateManagedSoundButtons();
 
@@ -32,7 +30,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static inline std::vector<Ref<SoundButton>> managed;
+    // Every live sound button (also the hidden ones).
+    static inline std::vector<Ref<SoundButton>> managedSoundButtons;
 };
 
 }  // namespace prism
