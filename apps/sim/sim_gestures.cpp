@@ -4,6 +4,7 @@
 
 #include "platform/input/input_system.hpp"
 #include "platform/input/swipe_direction.hpp"
+#include "platform/ui/ui_input_module.hpp"
 #include "sim_session.hpp"
 
 namespace prism {
@@ -17,6 +18,8 @@ ScriptedInput& SimGestures::Device(SimSession& session) {
         device = &ScriptedInput::Install(session.GetEngine());
     }
     device->SetScreenSize(int(SIM_SCREEN_WIDTH), int(SIM_SCREEN_HEIGHT));
+    // Touches reach the buttons under them, as on a device.
+    session.GetEngine().GetOrAddSystem<UiInputModule>();
     return *device;
 }
 

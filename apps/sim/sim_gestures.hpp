@@ -1,7 +1,8 @@
 #pragma once
 // Scripted keys and touches for the sim's input actions: each one goes down
 // in the frame it is due and comes up in the next, on a scripted input
-// device with a 1280x720 screen that the first action installs.
+// device with a 1280x720 screen that the first action installs. Touches go
+// through the UI's event system too, so a tap presses the button under it.
 #include "platform/input/scripted_input.hpp"
 #include "sim_input_script.hpp"
 

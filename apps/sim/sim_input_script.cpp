@@ -11,7 +11,7 @@
 namespace prism {
 namespace {
 
-constexpr std::array<std::string_view, 7> KEYS = {"A", "D", "Space", "Escape", "Return", "LeftArrow", "RightArrow"};
+constexpr std::array<std::string_view, 9> KEYS = {"A", "D", "Space", "W", "Escape", "Return", "LeftArrow", "RightArrow", "UpArrow"};
 constexpr std::array<std::string_view, 8> SWIPES = {"left",   "right",   "up",       "down",
                                                     "upleft", "upright", "downleft", "downright"};
 
@@ -42,7 +42,7 @@ std::string ParseAction(std::string_view text, SimInputAction& action) {
     action.argument = std::string(arg);
     if (name == "key") {
         action.kind = Kind::Key;
-        return OneOf(arg, KEYS) ? "" : "unknown key \"" + std::string(arg) + "\" (A, D, Space, Escape, Return, LeftArrow or RightArrow)";
+        return OneOf(arg, KEYS) ? "" : "unknown key \"" + std::string(arg) + "\" (A, D, Space, W, Escape, Return, LeftArrow, RightArrow or UpArrow)";
     }
     if (name == "swipe") {
         action.kind = Kind::Swipe;

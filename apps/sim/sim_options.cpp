@@ -28,7 +28,7 @@ const char* const SIM_USAGE =
     "  --until-over     stop at the end of the frame in which the game state becomes Over\n"
     "  --after-over S   run S more seconds after Over (implies --until-over)\n"
     "  --input FILE     timed actions, one 'T ACTION' a line:\n"
-    "                   key:A|D|Space|Escape|Return|LeftArrow|RightArrow,\n"
+    "                   key:A|D|Space|W|Escape|Return|LeftArrow|RightArrow|UpArrow,\n"
     "                   swipe:left|right|up|down|upleft|upright|downleft|downright, tap:X,Y\n"
     "                   (pixels from the bottom left of 1280x720), pause, resume, background,\n"
     "                   click:PATH (a button's object path), type:TEXT and backspace:N (in the\n"

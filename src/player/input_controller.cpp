@@ -21,9 +21,13 @@ namespace prism {
 namespace {
 
 // A tap on a button (the pause button, say) belongs to the button: it must
-// not also move or jump the player.
-bool LandsOnAButton(Vec2 position) {
-    Graphic* hit = UIEventSystem::Current().Raycast(position);
+// not also move or jump the player. The tap is recognised when the finger
+// lifts, after the button has acted and perhaps hidden itself, so what
+// counts is where the stroke went down.
+bool BelongsToAButton(const TapGesture& gesture) {
+    UIEventSystem& ui = UIEventSystem::Current();
+    if (ui.StrokeBeganOnControl(gesture.fingerId)) return true;
+    Graphic* hit = ui.Raycast(gesture.position);
     if (!hit) return false;
     Selectable* selectable = hit->gameObject().GetComponentInParent<Selectable>();
     return selectable && selectable->IsInteractable();
@@ -36,6 +40,17 @@ Recognizer& EnableRecognizer(GameObject& owner, const char* what) {
     if (!recognizer) throw NullReferenceError(std::string("InputController needs a ") + what + " on its object");
     recognizer->SetEnabled(true);
     return *recognizer;
+}
+
+constexpr KeyCode JUMP_KEYS[] = {KeyCode::Space, KeyCode::W, KeyCode::UpArrow};
+constexpr KeyCode LEFT_KEYS[] = {KeyCode::A, KeyCode::LeftArrow};
+constexpr KeyCode RIGHT_KEYS[] = {KeyCode::D, KeyCode::RightArrow};
+
+template <std::size_t N>
+bool AnyKeyDown(const KeyCode (&keys)[N]) {
+    for (KeyCode key : keys)
+        if (Input::GetKeyDown(key)) return true;
+    return false;
 }
 
 }  // namespace
@@ -62,7 +77,7 @@ void InputController::OnSwipe(const SwipeGesture& gesture) {
 }
 
 void InputController::OnTap(const TapGesture& gesture) {
-    if (LandsOnAButton(gesture.position)) return;
+    if (BelongsToAButton(gesture)) return;
     if (gesture.position.y > float(Screen::height()) * tapOfClickArea) {
         click = 1;
         return;
@@ -114,16 +129,19 @@ void InputController::Update() { DetectStandaloneInput(); }
 void InputController::DetectStandaloneInput() {
     standaloneInputTimer += Time::deltaTime();
     if (standaloneInputTimer < timeBetweenActions) return;
-    // Checked in this order, each overwriting both requests: D wins over A, A over Space.
-    if (Input::GetKeyDown(KeyCode::Space)) {
+    // Checked in this order, each overwriting both requests: right wins over
+    // left, left over jump. The arrows and W are where a keyboard player's
+    // hand goes first; a gamepad's backend reports its stick, d-pad and jump
+    // button as these keys too.
+    if (AnyKeyDown(JUMP_KEYS)) {
         swipe = 0;
         click = 1;
     }
-    if (Input::GetKeyDown(KeyCode::A)) {
+    if (AnyKeyDown(LEFT_KEYS)) {
         swipe = -1;
         click = 0;
     }
-    if (Input::GetKeyDown(KeyCode::D)) {
+    if (AnyKeyDown(RIGHT_KEYS)) {
         swipe = 1;
         click = 0;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns keys, swipes and taps into at most one lane-change request and one
 // jump request per physics step, and hands them to the scene's player. The
-// keys A, D and Space work in every control type; the stored control type
+// keys A, D and Space (and their aliases: the arrows and W) work in every
+// control type; the stored control type
 // decides which touch gesture, if any, is listened to.
 #include <cstdint>
 

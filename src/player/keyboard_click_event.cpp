@@ -1,14 +1,17 @@
 #include "player/keyboard_click_event.hpp"
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
 namespace prism {
 
+void KeyboardClickEvent::OnEnable() { enabledFrame = Time::frameCount(); }
+
 void KeyboardClickEvent::Update() {
-    if (!isListening || !Input::GetKeyUp(listeningKeycode)) return;
+    if (!isListening || !Input::GetKeyUp(listeningKeycode) || Time::frameCount() == enabledFrame) return;
     Button* button = gameObject().GetComponent<Button>();
     if (!button || !gameObject().activeInHierarchy() || !button->interactable || !button->onClick.HasSubscribers())
         return;

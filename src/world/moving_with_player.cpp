@@ -8,7 +8,8 @@ namespace prism {
 
 void MovingWithPlayer::FixedUpdate() {
     const PlayerController* pc = player.Get();
-    if (!pc) return;
+    // The world stops with a dead player, so the crash stays in view.
+    if (!pc || pc->State() == PlayerController::PlayerState::Dead) return;
     transform().Translate({0, 0, pc->currentSpeed().z * Time::fixedDeltaTime()});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Carries a generator forward at the player's running speed, so that a
-// generator placed ahead of the player stays the same distance ahead.
+// generator placed ahead of the player stays the same distance ahead; it
+// stops when the player dies.
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 

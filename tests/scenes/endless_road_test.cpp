@@ -217,6 +217,21 @@ TEST_P(EndlessRoadTest, AStepUpThatIsNotJumpedEndsTheRun) {
     EXPECT_EQ(run.Player().DeathEffect(), PlayerController::DEFAULT_DEATH_EFFECT);
 }
 
+TEST_P(EndlessRoadTest, TheHorizonAndTheDeadlyZoneStopWithTheDeadPlayer) {
+    SceneRun run(GetParam().scene);
+    ASSERT_TRUE(run.RunUntilReady());
+    run.Press(KeyCode::A);
+    run.RunUntil([] { return false; }, 0.2);
+    run.Press(KeyCode::A);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Player().State() == PlayerState::Dead; }, 3));
+    const char* const carried[] = {"Horizon", "DeadlyZone"};
+    std::vector<float> atDeath;
+    for (const char* name : carried) atDeath.push_back(SceneManager::GetActiveScene()->Find(name)->transform().position().z);
+    run.RunUntil([] { return false; }, 1);
+    for (std::size_t i = 0; i < atDeath.size(); ++i)
+        EXPECT_EQ(SceneManager::GetActiveScene()->Find(carried[i])->transform().position().z, atDeath[i]) << carried[i];
+}
+
 INSTANTIATE_TEST_SUITE_P(EndlessScenes, EndlessRoadTest, ::testing::ValuesIn(SCENES),
                          [](const auto& info) { return std::string(info.param.scene); });
 

@@ -69,6 +69,7 @@ bool UIEventSystem::PointerDown(int pointerId, Vec2 position) {
     Graphic* hit = Raycast(position);
     Selectable* handler = HandlerOf(hit);
     if (InputField* f = focused_.Get(); f && f != handler) SetFocus(nullptr);
+    RecordStrokeStart(pointerId, handler && handler->IsInteractable());
     if (!hit) return false;
     Pointer* slot = nullptr;
     for (auto& p : pointers_)
@@ -82,6 +83,22 @@ bool UIEventSystem::PointerDown(int pointerId, Vec2 position) {
         Engine::Current().Guard(handler, "OnPointerDown", [&] { handler->OnPointerDown(position); });
     }
     return true;
+}
+
+void UIEventSystem::RecordStrokeStart(int pointerId, bool onControl) {
+    for (auto& s : strokeStarts_)
+        if (s.id == pointerId) {
+            s.onControl = onControl;
+            return;
+        }
+    strokeStarts_[nextStrokeStart_] = {pointerId, onControl};
+    nextStrokeStart_ = (nextStrokeStart_ + 1) % strokeStarts_.size();
+}
+
+bool UIEventSystem::StrokeBeganOnControl(int pointerId) const {
+    for (const auto& s : strokeStarts_)
+        if (s.id == pointerId) return s.onControl;
+    return false;
 }
 
 void UIEventSystem::PointerMove(int pointerId, Vec2 position) {

@@ -52,6 +52,10 @@ public:
     bool PointerUp(int pointerId, Vec2 position);
     // Down and up at one position.
     bool Tap(Vec2 position);
+    // True when this pointer's latest stroke (held now, or lifted) went down
+    // on an interactable control. A gesture recognised from that stroke
+    // belongs to the control, even once the control has hidden itself.
+    bool StrokeBeganOnControl(int pointerId) const;
     // The topmost raycast target under the point, or null.
     Graphic* Raycast(Vec2 position);
 
@@ -79,12 +83,20 @@ private:
         Ref<Selectable> press;
         Ref<Selectable> drag;
     };
+    struct StrokeStart {
+        int id = 0;
+        bool onControl = false;
+    };
     Pointer* FindPointer(int id);
+    void RecordStrokeStart(int pointerId, bool onControl);
     static Selectable* HandlerOf(Graphic* hit);
     static Selectable* DragHandlerOf(Graphic* hit);
 
     GraphicDrawList drawList_;
     std::array<Pointer, MAX_POINTERS> pointers_{};
+    // One entry per pointer id seen, the oldest replaced when full.
+    std::array<StrokeStart, MAX_POINTERS> strokeStarts_{};
+    std::size_t nextStrokeStart_ = 0;
     Ref<InputField> focused_;
 };
 

@@ -38,8 +38,10 @@ GameObject& BuildPauseHUD(GameObject& canvas) {
 
     Button& resume = BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "Resume");
     resume.onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
-    // Not Escape: the key that paused would resume in the same frame.
+    // Escape resumes too: the button shown by the Escape that paused does
+    // not take that same key's release.
     AddKeyShortcut(resume, KeyCode::Return);
+    AddKeyShortcut(resume, KeyCode::Escape);
     BuildMenuButton(PauseHUD::HOME_CHILD, hud, -100, "Home").onClick.Add(&pauseHud, &PauseHUD::OnClickHome);
     return hud;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pause screen "PauseHUD": the "Pause" button at the top right, and the
-// "Resume" (Enter) and "Home" buttons in the middle for the paused game.
+// "Resume" (Enter or Escape) and "Home" buttons in the middle for the paused game.
 // Each button has a "Label" and sounds the click effect.
 #include "platform/core/game_object.hpp"
 

@@ -163,5 +163,50 @@ TEST_F(PlayerSimTest, TapsDriveThePlayerInTapAreaControl) {
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Jump"), 1);
 }
 
+// The sim's screen is 1280x720; the pause button sits in the top-right
+// corner, "Resume" above the middle of the pause screen.
+constexpr const char* PAUSE_TAP = "tap:1206,646";
+constexpr const char* RESUME_TAP = "tap:640,427";
+
+TEST_F(PlayerSimTest, TappingPauseAndResumeNeverJumpsInTapAreaControl) {
+    const std::string data = DeviceWithControlType(GameConstants::GAME_CONTROLLER_TYPE_SCREEN_TAP_AREA);
+    // Both taps land in the jump area; an ordinary tap there afterwards still jumps.
+    const Json report = Run(std::string("2.0 ") + PAUSE_TAP + "\n2.5 " + RESUME_TAP + "\n3.5 tap:640,600\n",
+                            {"--data", data});
+    // A take-off is "Jump", a jump in the air "Fly".
+    const auto triggers = Triggers(report);
+    EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Jump"), 1) << "only the last tap jumps";
+    EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Fly"), 0) << "no jump followed the resume";
+    EXPECT_THAT(Events(report, "paused"), ElementsAre(Json{{"paused", true}}, Json{{"paused", false}}))
+        << "the taps pressed Pause and Resume";
+}
+
+TEST_F(PlayerSimTest, EscapePausesAndEscapeOnThePauseScreenResumes) {
+    const Json report = Run("2.0 key:Escape\n2.5 key:Escape\n");
+    EXPECT_THAT(Events(report, "paused"), ElementsAre(Json{{"paused", true}}, Json{{"paused", false}}))
+        << "one press, one button: the shown Resume does not take the release that paused";
+}
+
+struct KeyAliasCase {
+    const char* script;
+    const char* what;
+    std::vector<Json> roads;
+    int jumps;
+};
+
+TEST_F(PlayerSimTest, ArrowKeysAndWActAsADAndSpace) {
+    const KeyAliasCase cases[] = {
+        {"2.0 key:RightArrow\n3.0 key:LeftArrow\n", "arrows steer", {Road(1, 2, 2), Road(2, 1, 1)}, 0},
+        {"2.0 key:UpArrow\n", "the up arrow jumps", {}, 1},
+        {"2.0 key:W\n", "W jumps", {}, 1},
+    };
+    for (const KeyAliasCase& c : cases) {
+        const Json report = Run(c.script);
+        EXPECT_EQ(Events(report, "roadIndex"), c.roads) << c.what;
+        const auto triggers = Triggers(report);
+        EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Jump"), c.jumps) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace prism

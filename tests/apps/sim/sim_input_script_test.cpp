@@ -67,7 +67,7 @@ TEST(SimInputScript, AMalformedLineNamesItsNumber) {
         {"-1 pause", "the time \"-1\""},
         {"1 jump", "unknown action \"jump\""},
         {"1 Pause", "unknown action"},
-        {"1 key:W", "unknown key \"W\""},
+        {"1 key:Q", "unknown key \"Q\""},
         {"1 key:", "unknown key"},
         {"1 swipe:sideways", "unknown swipe direction"},
         {"1 tap:10", "tap needs X,Y"},

@@ -7,6 +7,8 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/screen.hpp"
+#include "platform/core/log.hpp"
+#include "platform/input/sdl/sdl_gamepads.hpp"
 #include "platform/input/sdl/sdl_key_map.hpp"
 
 namespace prism {
@@ -30,9 +32,17 @@ SdlInputBackend::SdlInputBackend(SDL_Window* window) : window_(window) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL events could not start: ") + SDL_GetError());
+    try {
+        gamepads_ = std::make_unique<SdlGamepads>();
+    } catch (const std::runtime_error& e) {
+        Log::Warning(std::string(e.what()) + "; playing without them");
+    }
 }
 
-SdlInputBackend::~SdlInputBackend() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+SdlInputBackend::~SdlInputBackend() {
+    gamepads_.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
 
 void SdlInputBackend::Poll(InputSink& sink) {
     if (!sizeReported_) ReportScreenSize(sink);
@@ -103,6 +113,7 @@ void SdlInputBackend::HandleWindow(const SDL_Event& event, InputSink& sink) {
 }
 
 void SdlInputBackend::Handle(const SDL_Event& event, InputSink& sink) {
+    if (gamepads_ && gamepads_->Handle(event, sink)) return;
     switch (event.type) {
         case SDL_QUIT: quitRequested_ = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event, sink); break;

@@ -9,10 +9,12 @@
 // the background (Engine::SendApplicationPause(true)); getting the focus
 // back, restored, brings it to the foreground again (false), once each way.
 // Closing the window asks the program to quit; typed text goes to
-// `onTextInput` for the focused text field.
+// `onTextInput` for the focused text field. Game controllers report as keys
+// (see SdlGamepads); a machine whose SDL cannot open them plays without.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/input/input_backend.hpp"
@@ -21,6 +23,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace prism {
+
+class SdlGamepads;
 
 class SdlInputBackend final : public InputBackend {
 public:
@@ -54,6 +58,7 @@ private:
     Vec2 DrawableSize() const;
 
     SDL_Window* window_;
+    std::unique_ptr<SdlGamepads> gamepads_;
     std::array<Finger, MAX_FINGERS> fingers_{};
     bool sizeReported_ = false;
     bool quitRequested_ = false;

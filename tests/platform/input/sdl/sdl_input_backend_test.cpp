@@ -182,3 +182,97 @@ TEST_F(SdlInput, FocusAndMinimisingSendTheApplicationToTheBackgroundOnce) {
 
 }  // namespace
 }  // namespace prism
+
+namespace prism {
+namespace {
+
+// A pad plugged in through SDL's virtual joysticks, which SDL maps as a
+// standard game controller, the way a real one reaches the backend.
+class SdlGamepad : public SdlInput {
+protected:
+    void Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "test pad";
+        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+        instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+        Frame();
+        joystick = SDL_JoystickFromInstanceID(instance);
+        ASSERT_NE(joystick, nullptr) << "the backend opened the pad on arrival";
+    }
+    void Unplug() {
+        ASSERT_EQ(SDL_JoystickDetachVirtual(deviceIndex), 0) << SDL_GetError();
+        joystick = nullptr;
+    }
+    void Button(SDL_GameControllerButton button, bool down) {
+        ASSERT_EQ(SDL_JoystickSetVirtualButton(joystick, button, down), 0) << SDL_GetError();
+    }
+    void Stick(float x) {
+        ASSERT_EQ(SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, Sint16(x * 32767)), 0);
+    }
+    void TearDown() override {
+        if (joystick) Unplug();
+    }
+
+    int deviceIndex = -1;
+    SDL_JoystickID instance = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+TEST_F(SdlGamepad, ButtonsAndTheStickArriveAsTheKeysTheyStandFor) {
+    Plug();
+    struct Case {
+        SDL_GameControllerButton button;
+        KeyCode key;
+    } const cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::Space},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+    };
+    for (const Case& c : cases) {
+        Button(c.button, true);
+        Frame();
+        EXPECT_TRUE(Input::GetKeyDown(c.key)) << KeyCodeName(c.key);
+        Button(c.button, false);
+        Frame();
+        EXPECT_TRUE(Input::GetKeyUp(c.key)) << KeyCodeName(c.key);
+    }
+
+    // Past half its travel the stick presses, and holds until back under 0.3.
+    Stick(0.4f);
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow));
+    Stick(0.8f);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::RightArrow));
+    Stick(0.4f);
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow)) << "no chatter near the threshold";
+    Stick(-0.9f);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::RightArrow));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+}
+
+TEST_F(SdlGamepad, APulledPadLetsGoOfWhatItHeldAndAPlugAgainWorks) {
+    Plug();
+    Stick(-1);
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    Unplug();
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+
+    Plug();
+    Button(SDL_CONTROLLER_BUTTON_A, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+}
+
+}  // namespace
+}  // namespace prism
