@@ -23,7 +23,10 @@
 #include "leaderboard/server_log.hpp"
 #include "leaderboard/server_options.hpp"
 #include "leaderboard/storage.hpp"
+#include "app/replay_codec.hpp"
+#include "leaderboard/replay_verifier.hpp"
 #include "platform/core/content_path.hpp"
+#include "scenes/headless_replay.hpp"
 
 namespace {
 using namespace prism::leaderboard;
@@ -88,6 +91,10 @@ int Serve(const ServerOptions& options) {
     log.Line("boards: " + std::to_string(boards.size()) + " from " + boardsFile + "; database: " + ShownDatabase(db));
 
     LeaderboardService service(boards, *storage, log);
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    ReplayVerifier verifier({"/proc/self/exe", options.verifyWorkers ? options.verifyWorkers : cores,
+                             options.verifyQueue});
+    service.SetVerifier(&verifier);
     RateLimiter limiter(options.rateLimit);
     HttpFront front(service, limiter, log, {options.host, options.port, options.workers, options.web});
     int port = front.Bind();
@@ -102,7 +109,34 @@ int Serve(const ServerOptions& options) {
 
 }  // namespace
 
+// The child a ReplayVerifier starts: plays the replay on stdin with the
+// game's own code and answers on stdout.
+int VerifyReplay() {
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
+        bytes.append(buffer, n);
+        if (bytes.size() > ReplayVerifier::MAX_REPLAY_BYTES) {
+            std::printf("refused the replay is larger than %zu bytes\n", ReplayVerifier::MAX_REPLAY_BYTES);
+            return 0;
+        }
+    }
+    try {
+        const prism::Replay replay = prism::ReplayCodec::Decode(bytes);
+        const prism::ReplayOutcome outcome = prism::HeadlessReplay::Play(replay);
+        if (!outcome.over) {
+            std::printf("refused the run does not end\n");
+            return 0;
+        }
+        std::printf("score %d\nscene %s\n", outcome.score, replay.scene.c_str());
+    } catch (const prism::ReplayFormatError& e) {
+        std::printf("refused %s\n", e.what());
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == ReplayVerifier::CHILD_FLAG) return VerifyReplay();
     try {
         ServerOptions options = ParseServerOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
@@ -110,7 +144,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.newBoard) {
-            BoardConfig board{*options.newBoard, NewPublicCode(), NewPrivateCode(), BoardConfig::DEFAULT_CAPACITY};
+            BoardConfig board;
+            board.title = *options.newBoard;
+            board.publicCode = NewPublicCode();
+            board.privateCode = NewPrivateCode();
             std::printf("%s\n", BoardJson(board).c_str());
             return 0;
         }

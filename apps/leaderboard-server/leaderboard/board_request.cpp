@@ -111,7 +111,9 @@ std::variant<BoardRequest, Refusal> ParseBoardRequest(const RequestPath& path) {
     std::optional<Refusal> refusal;
     if (command == "add" || command.substr(0, 4) == "add-") {
         request.kind = BoardRequest::Kind::Add;
-        if (command != "add") {
+        if (command == "add-replay") {
+            request.carriesReplay = true;
+        } else if (command != "add") {
             if (!ParseFormatCommand(command.substr(4), request, false)) return Refusal{404, "unknown command"};
             request.answersWithBoard = true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // A protocol command with its arguments checked and cleaned:
 //   add/NAME/SCORE[/SECONDS[/TEXT]]   add-FORMAT[-SORT]/... (answers with the board)
+//   add-replay/NAME/SCORE[/SECONDS[/TEXT]] (POST, the run's replay as the body)
 //   delete/NAME   clear
 //   FORMAT[-SORT][/N | /START/COUNT]  FORMAT-get/NAME
 // FORMAT is pipe, json, xml or quote; SORT is asc, seconds, seconds-asc,
@@ -29,6 +30,7 @@ struct BoardRequest {
     BoardFormat format = BoardFormat::Pipe;
     SortOrder sort = SortOrder::Score;
     bool answersWithBoard = false;  // add-FORMAT: the board instead of "OK"
+    bool carriesReplay = false;     // add-replay: the score's replay is the request's body
     BoardEntry entry;               // Add: name, score, seconds, text; Delete, Get: name
     std::size_t start = 0;          // List: the first row
     std::size_t count = 0;          // List: rows from `start`, 0 for all

@@ -55,6 +55,19 @@ std::vector<BoardConfig> ParseBoards(std::string_view text, const std::string& f
                      "expected a whole number from 1 to " + std::to_string(BoardConfig::MAX_CAPACITY));
             board.capacity = capacity->get<std::size_t>();
         }
+        if (auto verify = item.find("verify"); verify != item.end()) {
+            const std::string rule = verify->is_string() ? verify->get<std::string>() : "";
+            if (rule == "off") board.verify = VerifyRule::Off;
+            else if (rule == "mark") board.verify = VerifyRule::Mark;
+            else if (rule == "require") board.verify = VerifyRule::Require;
+            else Fail(fileName, where + ".verify", "expected \"off\", \"mark\" or \"require\"");
+        }
+        if (auto id = item.find("id"); id != item.end() && id->is_string())
+            if (auto links = document.find("gameOverBoards"); links != document.end() && links->is_array())
+                for (const json& link : *links)
+                    if (link.is_object() && link.value("board", json()) == *id && link.contains("scene") &&
+                        link["scene"].is_string())
+                        board.scenes.push_back(link["scene"].get<std::string>());
         for (const auto& [code, key] : {std::pair{board.publicCode, where + ".publicCode"},
                                         std::pair{board.privateCode, where + ".privateCode"}}) {
             auto [owner, fresh] = codeOwners.emplace(code, key);

@@ -33,8 +33,16 @@ void Reply(httplib::Response& response, int status, const std::string& body,
 }
 
 void RefuseMethod(httplib::Response& response) {
-    response.set_header("Allow", "GET, HEAD, OPTIONS");
-    Reply(response, 405, "only GET is served");
+    response.set_header("Allow", "GET, HEAD, OPTIONS, POST");
+    Reply(response, 405, "only GET is served (and POST of add-replay)");
+}
+
+// A POST of a replay: /lb/CODE/add-replay/...
+bool IsReplayPost(const httplib::Request& request) {
+    if (request.method != "POST" || !IsProtocolTarget(request.target)) return false;
+    auto split = SplitRequestPath(request.target);
+    const auto* path = std::get_if<RequestPath>(&split);
+    return path && path->command == "add-replay";
 }
 
 bool HasBody(const httplib::Request& request) {
@@ -94,12 +102,16 @@ HttpFront::HttpFront(LeaderboardService& service, RateLimiter& limiter, ServerLo
     server.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     server.set_read_timeout(READ_WRITE_SECONDS);
     server.set_write_timeout(READ_WRITE_SECONDS);
-    server.set_payload_max_length(MAX_BODY_BYTES);
+    server.set_payload_max_length(ReplayVerifier::MAX_REPLAY_BYTES);
+    server.Post(R"(/lb/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        requestStart = Clock::now();
+        Post(request, response);
+    });
     server.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
     server.set_pre_routing_handler(
         [this](const httplib::Request& request, httplib::Response& response) { return Route(request, response); });
     server.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (HasBody(request) && response.status != 413) {
+        if (HasBody(request) && response.status != 413 && !IsReplayPost(request)) {
             if (request.method == "GET" || request.method == "HEAD") {
                 Reply(response, 413, "a request carries no body");
             } else {
@@ -155,9 +167,11 @@ httplib::Server::HandlerResponse HttpFront::Route(const httplib::Request& reques
     // here would leave it on the connection to be read as the next request.
     // The error handler gives such requests their answer.
     if (HasBody(request)) return Handled::Unhandled;
+    // A replay POST without a body: the service says what it misses.
+    if (IsReplayPost(request)) return Handled::Unhandled;
     if (request.method == "OPTIONS") {
         response.status = 204;
-        response.set_header("Access-Control-Allow-Methods", "GET, HEAD");
+        response.set_header("Access-Control-Allow-Methods", "GET, HEAD, POST");
         response.set_header("Access-Control-Max-Age", "86400");
         return Handled::Handled;
     }
@@ -165,15 +179,7 @@ httplib::Server::HandlerResponse HttpFront::Route(const httplib::Request& reques
         RefuseMethod(response);
         return Handled::Handled;
     }
-    if (request.target.size() > MAX_TARGET_BYTES) {
-        Reply(response, 414, "the path is too long");
-        return Handled::Handled;
-    }
-    if (double wait = limiter.Take(request.remote_addr, SteadySeconds()); wait > 0) {
-        response.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(wait))));
-        Reply(response, 429, "too many requests; slow down");
-        return Handled::Handled;
-    }
+    if (RefusedBeforeService(request, response)) return Handled::Handled;
     if (IsProtocolTarget(request.target)) {
         auto answer = service.Handle(request.target);
         Reply(response, answer.status, answer.body, answer.contentType.c_str());
@@ -182,6 +188,30 @@ httplib::Server::HandlerResponse HttpFront::Route(const httplib::Request& reques
     if (settings.web) return Handled::Unhandled;
     Reply(response, 404, "not found");
     return Handled::Handled;
+}
+
+bool HttpFront::RefusedBeforeService(const httplib::Request& request, httplib::Response& response) {
+    if (request.target.size() > MAX_TARGET_BYTES) {
+        Reply(response, 414, "the path is too long");
+        return true;
+    }
+    if (double wait = limiter.Take(request.remote_addr, SteadySeconds()); wait > 0) {
+        response.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(wait))));
+        Reply(response, 429, "too many requests; slow down");
+        return true;
+    }
+    return false;
+}
+
+void HttpFront::Post(const httplib::Request& request, httplib::Response& response) {
+    if (!IsReplayPost(request)) {
+        RefuseMethod(response);
+        return;
+    }
+    if (RefusedBeforeService(request, response)) return;
+    auto answer = service.Handle(request.target, request.body);
+    if (answer.status == 429) response.set_header("Retry-After", "1");
+    Reply(response, answer.status, answer.body, answer.contentType.c_str());
 }
 
 void HttpFront::LogRequest(const httplib::Request& request, const httplib::Response& response) {

@@ -1,7 +1,9 @@
 #pragma once
 // The HTTP side of the server (cpp-httplib). Every request, in order:
 //   1. a method other than GET or HEAD is refused (405; OPTIONS answers the
-//      browsers' preflight), and so is a request that carries a body;
+//      browsers' preflight), and so is a request that carries a body (413),
+//      but for a POST of add-replay, whose body is the run's replay (at most
+//      ReplayVerifier::MAX_REPLAY_BYTES);
 //   2. a target longer than MAX_TARGET_BYTES is refused (414);
 //   3. the client address takes a token from the rate limiter (else 429);
 //   4. /lb/... goes to the leaderboard service; other paths are the --web
@@ -17,6 +19,7 @@
 
 #include "leaderboard/leaderboard_service.hpp"
 #include "leaderboard/rate_limiter.hpp"
+#include "leaderboard/replay_verifier.hpp"
 #include "leaderboard/server_log.hpp"
 
 namespace prism::leaderboard {
@@ -24,7 +27,6 @@ namespace prism::leaderboard {
 class HttpFront {
 public:
     static constexpr std::size_t MAX_TARGET_BYTES = 2048;
-    static constexpr std::size_t MAX_BODY_BYTES = 4096;
     static constexpr int LISTEN_BACKLOG = 4096;
     // An idle kept-alive connection holds a worker this long; stopping waits
     // for it too, so it is short.
@@ -50,6 +52,10 @@ public:
 
 private:
     httplib::Server::HandlerResponse Route(const httplib::Request& request, httplib::Response& response);
+    // A POST, its body read: add-replay goes to the service, anything else is refused.
+    void Post(const httplib::Request& request, httplib::Response& response);
+    // Steps 2 and 3: an answer when the request is refused before the service.
+    bool RefusedBeforeService(const httplib::Request& request, httplib::Response& response);
     void LogRequest(const httplib::Request& request, const httplib::Response& response);
 
     LeaderboardService& service;

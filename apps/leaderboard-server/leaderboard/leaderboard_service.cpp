@@ -1,5 +1,6 @@
 #include "leaderboard/leaderboard_service.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "leaderboard/board_codes.hpp"
@@ -36,7 +37,7 @@ std::string LeaderboardService::LoggedCode(std::string_view code) const {
     return ShortenedCode(code);
 }
 
-Answer LeaderboardService::Handle(std::string_view target) {
+Answer LeaderboardService::Handle(std::string_view target, std::string_view body) {
     auto split = SplitRequestPath(target);
     if (auto* refusal = std::get_if<Refusal>(&split)) return Refuse(*refusal);
     const auto& path = std::get<RequestPath>(split);
@@ -46,12 +47,56 @@ Answer LeaderboardService::Handle(std::string_view target) {
     if (auto* refusal = std::get_if<Refusal>(&parsed)) return Refuse(*refusal);
     const auto& request = std::get<BoardRequest>(parsed);
     if (request.Writes() && !code->second.canWrite) return Refuse({403, "this code cannot write; use the private code"});
+    if (!body.empty() && !request.carriesReplay) return Refuse({413, "only add-replay carries a body"});
     try {
+        if (request.kind == BoardRequest::Kind::Add) {
+            BoardRequest judged = request;
+            if (auto refusal = JudgeScore(request, body, code->second.board, judged.entry)) return *refusal;
+            return Carry(judged, code->second.board);
+        }
         return Carry(request, code->second.board);
     } catch (const StorageError& e) {
         log.Line(std::string("storage failed: ") + e.what());
         return Refuse({503, "the leaderboard storage is unavailable; nothing was changed"});
     }
+}
+
+std::optional<Answer> LeaderboardService::JudgeScore(const BoardRequest& request, std::string_view replay,
+                                                    std::size_t board, BoardEntry& entry) {
+    const BoardConfig& config = boards[board];
+    // A mark sent by a client is no mark: only a reproduced score gets one.
+    while (entry.text.starts_with(VERIFIED_MARK)) entry.text.erase(0, VERIFIED_MARK.size());
+    if (config.verify == VerifyRule::Off) return std::nullopt;
+    if (!request.carriesReplay) {
+        if (config.verify == VerifyRule::Require)
+            return Refuse({403, "this board takes only scores with their replay (add-replay)"});
+        return std::nullopt;
+    }
+    if (replay.empty()) return Refuse({400, "add-replay needs the run's replay as the body"});
+    ReplayVerdict verdict;
+    if (verifier) verdict = verifier->Verify(std::string(replay));
+    else verdict.problem = "this server does not play replays";
+    if (verdict.busy) return Answer{429, "text/plain; charset=utf-8", "the replays waiting to be played are too many; try again later"};
+    std::string problem = verdict.problem;
+    if (problem.empty() && !config.scenes.empty() &&
+        std::find(config.scenes.begin(), config.scenes.end(), verdict.scene) == config.scenes.end())
+        problem = "the replay is a run of \"" + verdict.scene + "\", which does not count for this board";
+    if (problem.empty() && verdict.score && *verdict.score != entry.score)
+        problem = "the replay plays to " + std::to_string(*verdict.score) + ", not " + std::to_string(entry.score);
+    if (!problem.empty()) {
+        log.Line("replay not reproduced on \"" + config.title + "\": " + problem);
+        if (config.verify == VerifyRule::Require) return Refuse({403, "the replay does not reproduce the score: " + problem});
+        return std::nullopt;
+    }
+    std::string marked = std::string(VERIFIED_MARK) + entry.text;
+    // The mark goes first; a text at the limit gives up its end, never in the middle of a character.
+    while (marked.size() > BoardRequest::MAX_TEXT_BYTES) {
+        marked.pop_back();
+        while (!marked.empty() && (static_cast<unsigned char>(marked.back()) & 0xC0) == 0x80) marked.pop_back();
+        if (!marked.empty() && static_cast<unsigned char>(marked.back()) >= 0xC0) marked.pop_back();
+    }
+    entry.text = std::move(marked);
+    return std::nullopt;
 }
 
 Answer LeaderboardService::Carry(const BoardRequest& request, std::size_t board) {

@@ -10,6 +10,7 @@ namespace prism::leaderboard {
 const char* const SERVER_USAGE =
     "usage: prismrun-leaderboard [--listen HOST:PORT] [--boards FILE] [--db FILE|URL] [--web DIR]\n"
     "                            [--rate-limit N] [--rate-burst N] [--workers N]\n"
+    "                            [--verify-workers N] [--verify-queue N]\n"
     "       prismrun-leaderboard --new-board TITLE\n"
     "Serves the web leaderboard protocol under /lb/ for the boards of the boards file.\n"
     "  --listen HOST:PORT  address to listen on (default 127.0.0.1:8420; port 0 picks a free one)\n"
@@ -20,6 +21,8 @@ const char* const SERVER_USAGE =
     "  --rate-limit N      requests per second each client address may make (default 20; 0: no limit)\n"
     "  --rate-burst N      requests a client may make at once before the limit applies (default 100)\n"
     "  --workers N         connections served at once (default 1024); more wait their turn\n"
+    "  --verify-workers N  replays played at once to check scores (default: the machine's cores)\n"
+    "  --verify-queue N    replays that may wait to be played (default 64); more are answered 429\n"
     "  --new-board TITLE   print a new board entry with fresh codes for the boards file, and exit\n"
     "  --help              show this text\n"
     "The first line on stdout is \"listening on http://HOST:PORT/\" once connections are accepted.\n"
@@ -83,6 +86,10 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args) {
             o.rateLimit.perSecond = Number<double>(flag, value(), 0, 1e9);
         } else if (flag == "--rate-burst") {
             o.rateLimit.burst = Number<double>(flag, value(), 1, 1e9);
+        } else if (flag == "--verify-workers") {
+            o.verifyWorkers = Number<std::size_t>(flag, value(), 1, 1024);
+        } else if (flag == "--verify-queue") {
+            o.verifyQueue = Number<std::size_t>(flag, value(), 0, 100000);
         } else if (flag == "--workers") {
             o.workers = Number<std::size_t>(flag, value(), 1, 100000);
         } else if (flag == "--help" || flag == "-h") {

@@ -31,6 +31,9 @@ struct ServerOptions {
     std::optional<std::string> newBoard;
     RateLimiter::Settings rateLimit;
     std::size_t workers = DEFAULT_WORKERS;
+    // Replay players (0: one per core) and the replays that may wait for one.
+    std::size_t verifyWorkers = 0;
+    std::size_t verifyQueue = 64;
     bool help = false;
 };
 

@@ -38,6 +38,22 @@ TEST(BoardsFile, KeysOfTheGameAreLeftAloneAndCapacityHasADefault) {
     EXPECT_EQ(ParseBoards(R"({"boards": [)" + Board() + "]}", "f")[0].capacity, BoardConfig::DEFAULT_CAPACITY);
 }
 
+TEST(BoardsFile, TheVerifyRuleAndTheScenesThatCountForABoardAreRead) {
+    auto boards = ParseBoards(R"({"gameOverBoards": [{"scene": "MainGame", "board": "run"},
+                                                      {"scene": "Other", "board": "else"},
+                                                      {"scene": "Sunset", "board": "run"}],
+                                  "boards": [)" +
+                                  Board(R"(, "id": "run", "verify": "require")") + "]}",
+                              "f.json");
+    ASSERT_EQ(boards.size(), 1u);
+    EXPECT_EQ(boards[0].verify, VerifyRule::Require);
+    EXPECT_EQ(boards[0].scenes, (std::vector<std::string>{"MainGame", "Sunset"}));
+    EXPECT_EQ(ParseBoards(R"({"boards": [)" + Board(R"(, "verify": "mark")") + "]}", "f")[0].verify, VerifyRule::Mark);
+    const auto plain = ParseBoards(R"({"boards": [)" + Board() + "]}", "f");
+    EXPECT_EQ(plain[0].verify, VerifyRule::Off) << "as before: nothing is verified";
+    EXPECT_TRUE(plain[0].scenes.empty());
+}
+
 TEST(BoardsFile, ErrorsNameTheFileAndTheKey) {
     std::string second = Board("", "fedcba9876543210fedcba98", "ZYXWVUTSRQPONMLKJIHGFEDCBAzyxwvutsrqponmlk_-");
     struct Case {
@@ -56,6 +72,8 @@ TEST(BoardsFile, ErrorsNameTheFileAndTheKey) {
          "f.json: boards[0].privateCode: expected 44 URL-safe characters"},
         {R"({"boards": [)" + Board(R"(, "capacity": "9")") + "]}", "f.json: boards[0].capacity: expected a whole number"},
         {R"({"boards": [)" + Board(R"(, "capacity": 0)") + "]}", "f.json: boards[0].capacity: expected a whole number"},
+        {R"({"boards": [)" + Board(R"(, "verify": "always")") + "]}",
+         "f.json: boards[0].verify: expected \"off\", \"mark\" or \"require\""},
         {R"({"boards": [)" + second + "," + Board("", PUBLIC, "ZYXWVUTSRQPONMLKJIHGFEDCBAzyxwvutsrqponmlk_-") + "]}",
          "f.json: boards[1].privateCode: the same code as boards[0].privateCode"},
     };

@@ -105,7 +105,11 @@ public:
 };
 
 TEST(AccessLine, PrivateCodesAreShortenedAndJunkIsEscapedAndCut) {
-    BoardConfig board{"T", "0123456789abcdef01234567", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ-_012345", 10};
+    BoardConfig board;
+    board.title = "T";
+    board.publicCode = "0123456789abcdef01234567";
+    board.privateCode = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ-_012345";
+    board.capacity = 10;
     NoStorage storage;
     ServerLog log;
     LeaderboardService service({board}, storage, log);
