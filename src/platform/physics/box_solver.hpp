@@ -4,9 +4,12 @@
 // time (y, then x, then z), stopping at the first face in the way. Sweeping
 // each axis on its own keeps fast bodies from passing through thin boxes and
 // keeps a body running along a floor from catching on the floor's seams.
+// Defined here, inline: the sim's autoplay runs them for one box millions of
+// times a minute.
 #include <span>
 
 #include "platform/physics/bounds.hpp"
+#include "platform/physics/box_geometry.hpp"
 
 namespace prism {
 
@@ -31,5 +34,72 @@ private:
                            float distance);
     static void Shift(std::span<Bounds> boxes, Vec3 delta);
 };
+
+inline void BoxSolver::Shift(std::span<Bounds> boxes, Vec3 delta) {
+    for (Bounds& b : boxes) b.Translate(delta);
+}
+
+inline Vec3 BoxSolver::ResolveOverlaps(std::span<Bounds> boxes, std::span<const Bounds> obstacles,
+                                       Vec3& velocity) {
+    Vec3 total;
+    for (int pass = 0; pass < MAX_RESOLVE_PASSES; ++pass) {
+        bool pushed = false;
+        for (const Bounds& obstacle : obstacles) {
+            for (const Bounds& box : boxes) {
+                if (!BoxGeometry::Penetrates(box, obstacle)) continue;
+                Vec3 p = BoxGeometry::Penetration(box, obstacle);
+                int axis = BoxGeometry::LeastAxis(p);
+                float side = BoxGeometry::Side(box, obstacle, axis);
+                Vec3 push;
+                BoxGeometry::Axis(push, axis) = side * BoxGeometry::Axis(p, axis);
+                Shift(boxes, push);
+                total += push;
+                float& v = BoxGeometry::Axis(velocity, axis);
+                if (v * side < 0) v = 0;
+                pushed = true;
+            }
+        }
+        if (!pushed) break;
+    }
+    return total;
+}
+
+inline float BoxSolver::SweepAxis(std::span<const Bounds> boxes, std::span<const Bounds> obstacles, int axis,
+                                  float distance) {
+    float allowed = distance;
+    for (const Bounds& box : boxes) {
+        for (const Bounds& obstacle : obstacles) {
+            Vec3 p = BoxGeometry::Penetration(box, obstacle);
+            bool facing = true;
+            for (int other = 0; other < 3; ++other)
+                if (other != axis && BoxGeometry::Axis(p, other) <= BoxGeometry::OVERLAP_TOLERANCE) facing = false;
+            if (!facing) continue;
+            // The gap ahead of the box; a small negative gap is a box resting
+            // on the face (rounding), which stops it exactly at the face.
+            float gap = distance > 0 ? BoxGeometry::Axis(obstacle.min, axis) - BoxGeometry::Axis(box.max, axis)
+                                     : BoxGeometry::Axis(box.min, axis) - BoxGeometry::Axis(obstacle.max, axis);
+            if (gap < -BoxGeometry::OVERLAP_TOLERANCE) continue;  // behind the box or already passed
+            if (distance > 0 && gap < allowed) allowed = gap;
+            if (distance < 0 && -gap > allowed) allowed = -gap;
+        }
+    }
+    return allowed;
+}
+
+inline Vec3 BoxSolver::Sweep(std::span<Bounds> boxes, std::span<const Bounds> obstacles, Vec3 displacement,
+                             Vec3& velocity) {
+    Vec3 moved;
+    for (int axis : BoxGeometry::AXIS_ORDER) {
+        float want = BoxGeometry::Axis(displacement, axis);
+        if (want == 0) continue;
+        float got = SweepAxis(boxes, obstacles, axis, want);
+        if (got != want) BoxGeometry::Axis(velocity, axis) = 0;
+        Vec3 step;
+        BoxGeometry::Axis(step, axis) = got;
+        Shift(boxes, step);
+        moved += step;
+    }
+    return moved;
+}
 
 }  // namespace prism
