@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/game.hpp"
+#include "app/game_controller.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/sdl/sdl_mixer_audio.hpp"
 #include "platform/core/random.hpp"
@@ -69,8 +71,8 @@ DesktopApp::DesktopApp(DesktopOptions options)
         throw GlContextError("there is no display to open it on (SDL fell back to its \"" + driver +
                              "\" video driver; set SDL_VIDEODRIVER=" + driver + " to run without a display)");
     if (options_.fullscreen) window_->SetFullscreen(true);
-    if (int hz = window_->refreshRate(); hz > 0) refreshPeriod_ = 1.0 / hz;
-    else refreshPeriod_ = 1.0 / FALLBACK_REFRESH_RATE;
+    const int hz = window_->refreshRate();
+    pacer_ = FramePacer(1.0 / (hz > 0 ? hz : FALLBACK_REFRESH_RATE));
 
     // Input first in the frame, then the UI's share of it.
     auto input = std::make_unique<SdlInputBackend>(window_->window());
@@ -113,6 +115,7 @@ int DesktopApp::Run() {
             std::printf("screenshot: %s\n", options_.screenshot->c_str());
             return 0;
         }
+        pacer_.Record(start, FrameMoved());
         Pace(start);
     }
     ReportRun();
@@ -124,11 +127,25 @@ void DesktopApp::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::F3)) stats_.visible = !stats_.visible;
 }
 
+bool DesktopApp::FrameMoved() {
+    const bool input = input_->eventCount() != eventsSeen_;
+    eventsSeen_ = input_->eventCount();
+    const GameController* controller = GameController::Instance();
+    const Game* game = Game::Instance();
+    const bool running = controller && controller->IsGaming() && !(game && game->Paused());
+    // Tweens are no sign: the scenery's floaters tween for ever. What a
+    // press starts (a panel opening) is over within the idle delay.
+    return input || running;
+}
+
 void DesktopApp::Pace(double frameStartSeconds) const {
     // With vsync the swap already waited for the display; without it, wait
-    // out the rest of the display's period instead of spinning.
-    const double left = refreshPeriod_ - (Seconds() - frameStartSeconds);
-    if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    // out the rest of the display's period instead of spinning. An idle
+    // screen waits longer, but any input ends the wait.
+    const double left = pacer_.period() - (Seconds() - frameStartSeconds);
+    if (left <= 0.001) return;
+    if (pacer_.idle()) input_->WaitForEvent(left);
+    else std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 void DesktopApp::ReportRun() const {

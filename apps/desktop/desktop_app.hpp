@@ -1,13 +1,16 @@
 #pragma once
 // The desktop edition: the game in an SDL2 window drawn with OpenGL, sound
-// through SDL_mixer, keyboard, mouse and touch. Frames follow the display
-// (vsync where the driver gives it, otherwise a wait up to the display's
-// refresh period); the engine's fixed physics steps are decoupled from them
-// by its own accumulator. F11 toggles full screen, F3 the frame statistics.
+// through SDL_mixer, keyboard, mouse, touch and game controllers. Frames
+// follow the display (vsync where the driver gives it, otherwise a sleep up
+// to the display's refresh period); a still screen is drawn at a low rate
+// (see FramePacer). The engine's fixed physics steps are decoupled from
+// frames by its own accumulator. F11 toggles full screen, F3 the frame
+// statistics.
 #include <cstdint>
 #include <filesystem>
 
 #include "desktop_options.hpp"
+#include "frame_pacer.hpp"
 #include "frame_stats_overlay.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/ui/canvas_draw_source.hpp"
@@ -45,6 +48,8 @@ private:
     };
 
     void HandleKeys();
+    // Whether the frame just drawn had input or a run in play.
+    bool FrameMoved();
     void Pace(double frameStartSeconds) const;
     void ReportRun() const;
 
@@ -56,7 +61,8 @@ private:
     SdlInputBackend* input_ = nullptr;
     CanvasDrawSource canvas_;
     FrameStatsOverlay stats_;
-    double refreshPeriod_ = 1.0 / 60;
+    FramePacer pacer_{1.0 / 60};
+    uint64_t eventsSeen_ = 0;
     int64_t frames_ = 0;
     double workSeconds_ = 0;
     int64_t drawCalls_ = 0;

@@ -47,7 +47,15 @@ SdlInputBackend::~SdlInputBackend() {
 void SdlInputBackend::Poll(InputSink& sink) {
     if (!sizeReported_) ReportScreenSize(sink);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event, sink);
+    while (SDL_PollEvent(&event)) {
+        ++eventCount_;
+        Handle(event, sink);
+    }
+}
+
+void SdlInputBackend::WaitForEvent(double seconds) const {
+    const int ms = int(seconds * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 Vec2 SdlInputBackend::DrawableSize() const {

@@ -40,6 +40,10 @@ public:
     void Poll(InputSink& sink) override;
 
     bool quitRequested() const { return quitRequested_; }
+    // Events taken from SDL's queue so far: a change means the player did something.
+    uint64_t eventCount() const { return eventCount_; }
+    // Sleeps until an event arrives or `seconds` pass, leaving the event queued.
+    void WaitForEvent(double seconds) const;
     bool inBackground() const { return !focused_ || minimised_; }
     std::function<void(std::string_view utf8)> onTextInput;
 
@@ -62,6 +66,7 @@ private:
     std::array<Finger, MAX_FINGERS> fingers_{};
     bool sizeReported_ = false;
     bool quitRequested_ = false;
+    uint64_t eventCount_ = 0;
     bool focused_ = true;
     bool minimised_ = false;
 };
