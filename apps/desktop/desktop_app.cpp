@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ads/ad_manager.hpp"
 #include "app/game.hpp"
 #include "app/game_controller.hpp"
 #include "platform/audio/audio_system.hpp"
@@ -60,6 +61,7 @@ std::filesystem::path DesktopApp::DefaultDataDir() {
 
 DesktopApp::DesktopApp(DesktopOptions options)
     : options_(std::move(options)), store_(options_.dataDir ? std::filesystem::path(*options_.dataDir) : DefaultDataDir()) {
+    ApplyAdsChoice(options_.ads);
     Random::InitState(options_.seed ? *options_.seed : (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}());
 
     auto context = std::make_unique<SdlWindowContext>(WINDOW_TITLE, options_.width, options_.height, GlApi::Any);
@@ -93,6 +95,17 @@ DesktopApp::DesktopApp(DesktopOptions options)
 
     RegisterScenes();
     SceneManager::LoadScene(ENTRY_SCENE_NAME);
+}
+
+void DesktopApp::ApplyAdsChoice(DesktopOptions::Ads ads) {
+    switch (ads) {
+        case DesktopOptions::Ads::Test: AdManager::SetIsNoAdVersion(false); break;
+        case DesktopOptions::Ads::None: AdManager::SetIsNoAdVersion(true); break;
+        case DesktopOptions::Ads::Kept:
+            // A desktop player expects no ads: the first launch is the no-ads version.
+            if (!Prefs::HasKey(AdManager::IS_NO_AD_VERSION_KEY)) AdManager::SetIsNoAdVersion(true);
+            break;
+    }
 }
 
 DesktopApp::~DesktopApp() { Net::SetCurrent(nullptr); }

@@ -35,6 +35,9 @@ public:
     // the exit code. Throws std::runtime_error when the screenshot cannot be written.
     int Run();
 
+    // Stores the ads-suppressed flag as the command line or a first launch asks.
+    static void ApplyAdsChoice(DesktopOptions::Ads ads);
+
     // The user's data folder: $XDG_DATA_HOME/prismrun, else ~/.local/share/prismrun.
     static std::filesystem::path DefaultDataDir();
 

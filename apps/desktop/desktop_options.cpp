@@ -9,9 +9,10 @@ namespace prism {
 
 const char* const DESKTOP_USAGE =
     "usage: prismrun [--data DIR] [--seed N] [--width W] [--height H] [--fullscreen]\n"
-    "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL]\n"
-    "Plays Prism Run in a window. Keys: A and D change lane, Space jumps, Escape pauses,\n"
-    "F11 toggles full screen, F3 shows the frame rate and frame time.\n"
+    "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL] [--ads test|none]\n"
+    "Plays Prism Run in a window. Keys: A or Left and D or Right change lane, Space, W or Up\n"
+    "jumps, Escape pauses and resumes, F11 toggles full screen, F3 shows the frame rate and\n"
+    "frame time. A game controller steers with its stick or d-pad, jumps with A, pauses with Start.\n"
     "  --data DIR            folder of the store file (default: $XDG_DATA_HOME/prismrun)\n"
     "  --seed N              seed of the game's random source (default: a new one each start)\n"
     "  --width W --height H  window size (default 1280x720)\n"
@@ -19,7 +20,9 @@ const char* const DESKTOP_USAGE =
     "  --screenshot FILE     write the window's picture as a PNG after S seconds, then quit\n"
     "  --screenshot-after S  seconds to wait for the screenshot (default 5)\n"
     "  --leaderboard URL     the web leaderboard's base URL, ending in /lb/ (default\n"
-    "                        http://127.0.0.1:8420/lb/, a local prismrun-leaderboard)\n";
+    "                        http://127.0.0.1:8420/lb/, a local prismrun-leaderboard)\n"
+    "  --ads test|none       show the test ad networks from now on, or no ads again (default:\n"
+    "                        as the last launch left it; the desktop edition starts without ads)\n";
 
 namespace {
 
@@ -68,6 +71,11 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
             if (!DreamloBoardClient::IsServiceBaseUrl(*o.leaderboard))
                 throw DesktopUsageError("--leaderboard needs an http:// or https:// base URL ending in /lb/, not \"" +
                                         *o.leaderboard + "\"");
+        } else if (flag == "--ads") {
+            const std::string& kind = value();
+            if (kind == "test") o.ads = DesktopOptions::Ads::Test;
+            else if (kind == "none") o.ads = DesktopOptions::Ads::None;
+            else throw DesktopUsageError("--ads needs test or none, not \"" + kind + "\"");
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else {

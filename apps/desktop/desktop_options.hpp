@@ -22,6 +22,11 @@ struct DesktopOptions {
     // The web leaderboard's base URL (ending in "/lb/"); none: the boards'
     // default, a prismrun-leaderboard on this machine's port 8420.
     std::optional<std::string> leaderboard;
+    // Ads on the desktop: none unless asked for. A first launch stores the
+    // ad manager's ads-suppressed flag; "--ads test" clears it (the test
+    // networks show), "--ads none" sets it again; later launches keep it.
+    enum class Ads { Kept, Test, None };
+    Ads ads = Ads::Kept;
     bool help = false;
 };
 

@@ -9,7 +9,15 @@
 
 namespace prism {
 
-void AutoScaleWithScreen::Start() {
+void AutoScaleWithScreen::Start() { Apply(); }
+
+void AutoScaleWithScreen::Update() {
+    if (Screen::width() != appliedWidth || Screen::height() != appliedHeight) Apply();
+}
+
+void AutoScaleWithScreen::Apply() {
+    appliedWidth = Screen::width();
+    appliedHeight = Screen::height();
     CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
     if (!scaler) {
         Log::Error(Describe() + ": no CanvasScaler to set");

@@ -152,10 +152,17 @@ TEST_P(AutoScaleWithScreenTest, ANarrowerScreenMatchesWidthAnyOtherHeight) {
     engine.Frame(DT);
     EXPECT_EQ(scaler.matchWidthOrHeight, c.match);
 
-    // Decided once: a later change of screen is not followed.
-    Screen::SetSize(c.height, c.width);
+    // A live resize, to a shape that scales the other way, ends where a
+    // start at the new size would.
+    if (c.match == 0) Screen::SetSize(1920, 1080);
+    else Screen::SetSize(1024, 768);
     engine.Frame(DT);
-    EXPECT_EQ(scaler.matchWidthOrHeight, c.match);
+    GameObject& fresh = GameObject::Create("FreshUI");
+    auto& freshScaler = fresh.AddComponent<CanvasScaler>();
+    fresh.AddComponent<AutoScaleWithScreen>();
+    engine.Frame(DT);
+    EXPECT_EQ(scaler.matchWidthOrHeight, freshScaler.matchWidthOrHeight);
+    EXPECT_NE(scaler.matchWidthOrHeight, c.match);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, AutoScaleWithScreenTest,

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.hpp"
 #include "desktop_app.hpp"
 #include "desktop_options.hpp"
+#include "platform/store/memory_store.hpp"
+#include "platform/store/prefs.hpp"
 
 namespace prism {
 namespace {
@@ -18,6 +21,9 @@ TEST(DesktopOptions, DefaultsAndEveryFlag) {
     EXPECT_EQ(d.height, 720);
     EXPECT_FALSE(d.fullscreen);
     EXPECT_FALSE(d.leaderboard);
+    EXPECT_EQ(d.ads, DesktopOptions::Ads::Kept);
+    EXPECT_EQ(ParseDesktopOptions({"--ads", "test"}).ads, DesktopOptions::Ads::Test);
+    EXPECT_EQ(ParseDesktopOptions({"--ads", "none"}).ads, DesktopOptions::Ads::None);
 
     DesktopOptions o = ParseDesktopOptions({"--data", "/tmp/p", "--seed", "42", "--width", "800", "--height", "600",
                                             "--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5",
@@ -40,6 +46,7 @@ TEST(DesktopOptions, BadCallsNameTheFlag) {
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown flag \"--bogus\""},
+        {{"--ads", "real"}, "--ads needs test or none"},
         {{"--data"}, "--data needs a value"},
         {{"--data", ""}, "--data needs a folder"},
         {{"--seed", "-3"}, "--seed needs a number"},
@@ -72,6 +79,27 @@ TEST(DesktopOptions, TheStoreLivesInTheUsersDataFolder) {
         EXPECT_EQ(DesktopApp::DefaultDataDir(), std::filesystem::path(home) / ".local/share/prismrun");
     }
     if (savedXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+TEST(DesktopAds, TheFirstLaunchIsTheNoAdsVersionAndTheCommandLineSwitchesTestAds) {
+    Prefs::SetCurrent(std::make_shared<MemoryStore>());
+    using Ads = DesktopOptions::Ads;
+    const struct {
+        Ads choice;
+        bool noAds;
+        const char* what;
+    } launches[] = {
+        {Ads::Kept, true, "a first launch shows no ads"},
+        {Ads::Test, false, "--ads test shows the test networks"},
+        {Ads::Kept, false, "a later launch keeps the choice"},
+        {Ads::None, true, "--ads none hides them again"},
+        {Ads::Kept, true, "and that is kept too"},
+    };
+    for (const auto& launch : launches) {
+        DesktopApp::ApplyAdsChoice(launch.choice);
+        EXPECT_EQ(AdManager::IsNoAdVersion(), launch.noAds) << launch.what;
+    }
+    Prefs::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/log.hpp"
@@ -15,6 +16,9 @@ SdlWindowContext::SdlWindowContext(const std::string& title, int width, int heig
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GlContextError(std::string("SDL video could not start: ") + SDL_GetError());
     videoStarted_ = true;
+    const Placement area = DisplayArea();
+    FitSize(width, height, area.width, area.height);
+    const int x = area.x + (area.width - width) / 2, y = area.y + (area.height - height) / 2;
     std::vector<GlApi> attempts;
     if (api != GlApi::Es) attempts.push_back(GlApi::DesktopCore);
     if (api != GlApi::DesktopCore) attempts.push_back(GlApi::Es);
@@ -31,7 +35,7 @@ SdlWindowContext::SdlWindowContext(const std::string& title, int width, int heig
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         // The renderer draws into its own framebuffer and copies it here.
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        window_ = SDL_CreateWindow(title.c_str(), x, y, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             failures += std::string(" window: ") + SDL_GetError() + ";";
@@ -56,6 +60,22 @@ SdlWindowContext::SdlWindowContext(const std::string& title, int width, int heig
 }
 
 SdlWindowContext::~SdlWindowContext() { Release(); }
+
+void SdlWindowContext::FitSize(int& width, int& height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || (width <= areaWidth && height <= areaHeight)) return;
+    const double scale = std::min(double(areaWidth) / width, double(areaHeight) / height);
+    width = std::max(1, int(width * scale));
+    height = std::max(1, int(height * scale));
+}
+
+SdlWindowContext::Placement SdlWindowContext::DisplayArea() const {
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &r) != 0) return {};
+    }
+    return {r.x, r.y, r.w, r.h};
+}
 
 void SdlWindowContext::Release() {
     if (context_) SDL_GL_DeleteContext(context_);
@@ -89,11 +109,38 @@ void SdlWindowContext::Resize(int width, int height) { SDL_SetWindowSize(window_
 void SdlWindowContext::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
 void SdlWindowContext::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Warning(std::string(on ? "full screen refused: " : "leaving full screen refused: ") + SDL_GetError());
+    if (on == isFullscreen()) return;
+    if (videoDriver() != "x11") {
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(std::string(on ? "full screen refused: " : "leaving full screen refused: ") + SDL_GetError());
+        return;
+    }
+    // On X11 SDL's full screen needs a window manager to honour it; without
+    // one SDL draws for the display's size into a window that kept its own.
+    // A borderless window over the whole display works with or without one.
+    if (on) {
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(display, &r) != 0) {
+            Log::Warning(std::string("full screen refused: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, r.x, r.y);
+        SDL_SetWindowSize(window_, r.w, r.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    borderlessFullscreen_ = on;
 }
 
 bool SdlWindowContext::isFullscreen() const {
+    if (borderlessFullscreen_) return true;
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
