@@ -7,7 +7,13 @@ namespace prism {
 SimNetClient::SimNetClient(std::string base, std::shared_ptr<NetClient> network)
     : liveBaseUrl(std::move(base)), live(std::move(network)) {}
 
-void SimNetClient::Get(const std::string& url, HttpCallback done) {
+void SimNetClient::Get(const std::string& url, HttpCallback done) { Send(url, nullptr, std::move(done)); }
+
+void SimNetClient::Post(const std::string& url, const std::string& body, HttpCallback done) {
+    Send(url, &body, std::move(done));
+}
+
+void SimNetClient::Send(const std::string& url, const std::string* body, HttpCallback done) {
     const std::size_t index = requests.size();
     requests.push_back({url});
     auto record = [this, index, done = std::move(done)](const HttpResponse& response) {
@@ -17,10 +23,11 @@ void SimNetClient::Get(const std::string& url, HttpCallback done) {
         request.status = response.status;
         if (done) done(response);
     };
-    if (live && url.starts_with(liveBaseUrl))
-        live->Get(url, std::move(record));
+    NetClient& network = live && url.starts_with(liveBaseUrl) ? *live : static_cast<NetClient&>(offline);
+    if (body)
+        network.Post(url, *body, std::move(record));
     else
-        offline.Get(url, std::move(record));
+        network.Get(url, std::move(record));
 }
 
 void SimNetClient::Ping(const std::string& address, PingCallback done) { offline.Ping(address, std::move(done)); }

@@ -27,6 +27,7 @@ public:
     SimNetClient(std::string liveBaseUrl, std::shared_ptr<NetClient> live);
 
     void Get(const std::string& url, HttpCallback done) override;
+    void Post(const std::string& url, const std::string& body, HttpCallback done) override;
     void Ping(const std::string& address, PingCallback done) override;
     void Poll() override;
     std::size_t PendingCount() const override;
@@ -34,6 +35,9 @@ public:
     const std::vector<Request>& Requests() const { return requests; }
 
 private:
+    // A GET, or a POST of `body`.
+    void Send(const std::string& url, const std::string* body, HttpCallback done);
+
     std::string liveBaseUrl;
     std::shared_ptr<NetClient> live;
     OfflineNetClient offline;

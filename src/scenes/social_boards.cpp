@@ -31,6 +31,8 @@ void SocialBoards::Check(const SocialBoards& record, const std::string& source) 
         Require(!board.id.empty(), source, "a board has no id");
         Require(!board.title.empty(), source, name + " has no title");
         Require(!board.publicCode.empty() && !board.privateCode.empty(), source, name + " lacks a code");
+        Require(board.verify == "off" || board.verify == "mark" || board.verify == "require", source,
+                name + " has verify \"" + board.verify + "\", not off, mark or require");
         Require(board.publicCode != board.privateCode, source, name + " has the same public and private code");
         Require(ids.insert(board.id).second, source, "two boards have the id \"" + board.id + "\"");
         Require(codes.insert(board.publicCode).second && codes.insert(board.privateCode).second, source,
@@ -48,6 +50,13 @@ const SocialBoard* SocialBoards::Find(std::string_view id) const {
     for (const SocialBoard& board : boards)
         if (board.id == id) return &board;
     return nullptr;
+}
+
+std::vector<std::string> SocialBoards::ScenesOf(std::string_view id) const {
+    std::vector<std::string> scenes;
+    for (const SceneBoard& entry : gameOverBoards)
+        if (entry.board == id) scenes.push_back(entry.scene);
+    return scenes;
 }
 
 const SocialBoard* SocialBoards::GameOverBoard(std::string_view scene) const {

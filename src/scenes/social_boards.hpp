@@ -17,9 +17,12 @@ struct SocialBoard {
     std::string publicCode;
     std::string privateCode;
     int capacity = 0;
+    // "off", "mark" or "require": whether the board checks scores by their replays.
+    std::string verify = "off";
     template <class V>
     void Members(V& v) {
         v("id", id);
+        v("verify", verify);
         v("title", title);
         v("publicCode", publicCode);
         v("privateCode", privateCode);
@@ -61,6 +64,8 @@ struct SocialBoards {
 
     // The board with that id, or null.
     const SocialBoard* Find(std::string_view id) const;
+    // The scenes whose game-over screens report to the board with that id.
+    std::vector<std::string> ScenesOf(std::string_view id) const;
     // The board of the game-over screen in that scene, or null.
     const SocialBoard* GameOverBoard(std::string_view scene) const;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/core/clock.hpp"
 #include "platform/core/log.hpp"
+#include "app/replay_codec.hpp"
+#include "app/replay_store.hpp"
 #include "platform/net/net.hpp"
 
 namespace prism {
@@ -44,7 +46,19 @@ void DreamloBoardClient::Start() { responseText.clear(); }
 void DreamloBoardClient::SubmitScore(const std::string& playerName, int32_t score, int32_t seconds,
                                      const std::string& shortText) {
     if (IsThrottled()) return;
+    if (sendsReplay) {
+        if (const std::string replay = ReplayOf(score); !replay.empty()) {
+            Send(SubmitReplayUrl(playerName, score, seconds, shortText), replay, "score submission");
+            return;
+        }
+    }
     Send(SubmitUrl(playerName, score, seconds, shortText), "score submission");
+}
+
+std::string DreamloBoardClient::ReplayOf(int32_t score) const {
+    for (const std::string& scene : replayScenes)
+        if (const auto best = ReplayStore::Best(scene); best && best->score == score) return ReplayCodec::Encode(*best);
+    return {};
 }
 
 void DreamloBoardClient::RequestScores() {
@@ -54,8 +68,10 @@ void DreamloBoardClient::RequestScores() {
     Send(ListUrl(), "list request");
 }
 
-void DreamloBoardClient::Send(const std::string& url, const char* what) {
-    Net::Get(url, [self = Ref<DreamloBoardClient>(this), what](const HttpResponse& response) {
+void DreamloBoardClient::Send(const std::string& url, const char* what) { Send(url, std::string(), what); }
+
+void DreamloBoardClient::Send(const std::string& url, const std::string& body, const char* what) {
+    auto answered = [self = Ref<DreamloBoardClient>(this), what](const HttpResponse& response) {
         DreamloBoardClient* client = self.Get();
         if (!client) return;
         // A failed request has no body: the board reads as empty until the next answer.
@@ -63,7 +79,11 @@ void DreamloBoardClient::Send(const std::string& url, const char* what) {
             Log::Warning("DreamloBoardClient \"" + client->leaderboardName + "\": " + what +
                          " failed: " + response.error);
         client->responseText = response.body;
-    });
+    };
+    if (body.empty())
+        Net::Get(url, std::move(answered));
+    else
+        Net::Post(url, body, std::move(answered));
 }
 
 bool DreamloBoardClient::IsThrottled() {
@@ -139,6 +159,12 @@ std::string DreamloBoardClient::SubmitUrl(const std::string& playerName, int32_t
     // The text is escaped as well: a display name may hold spaces, "?" or
     // "%", which would otherwise end or garble the URL's path.
     return serviceBaseUrl + privateCode + "/add-pipe/" + EscapeURL(CleanField(playerName)) + "/" +
+           std::to_string(score) + "/" + std::to_string(seconds) + "/" + EscapeURL(CleanField(shortText));
+}
+
+std::string DreamloBoardClient::SubmitReplayUrl(const std::string& playerName, int32_t score, int32_t seconds,
+                                                const std::string& shortText) const {
+    return serviceBaseUrl + privateCode + "/add-replay/" + EscapeURL(CleanField(playerName)) + "/" +
            std::to_string(score) + "/" + std::to_string(seconds) + "/" + EscapeURL(CleanField(shortText));
 }
 

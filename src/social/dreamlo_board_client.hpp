@@ -5,6 +5,10 @@
 // plain GETs, everything in the path:
 //   submit: serviceBaseUrl + privateCode + "/add-pipe/" + name + "/" + score + "/" + seconds + "/" + text
 //   list:   serviceBaseUrl + publicCode + "/pipe"
+// A board that checks scores by their replays (`sendsReplay`) gets the
+// run's replay with the score when the device keeps it: the best run of one
+// of the board's scenes with exactly that score, POSTed as the body of
+//   serviceBaseUrl + privateCode + "/add-replay/" + name + "/" + score + "/" + seconds + "/" + text
 // Either answer is the board in pipe form (DreamloBoardRecord, one a line);
 // the client keeps the last one in `responseText`, in the service's order.
 //
@@ -42,6 +46,9 @@ public:
     std::string privateCode;
     std::string publicCode;
     std::string leaderboardName;
+    // Whether the board checks scores by their replays, and the scenes whose runs count for it.
+    bool sendsReplay = false;
+    std::vector<std::string> replayScenes;
     std::string responseText;
     // Local ticks of the last attempt, rejected ones included.
     int64_t lastRequestTime;
@@ -66,6 +73,10 @@ public:
 
     std::string SubmitUrl(const std::string& playerName, int32_t score, int32_t seconds,
                           const std::string& shortText) const;
+    std::string SubmitReplayUrl(const std::string& playerName, int32_t score, int32_t seconds,
+                                const std::string& shortText) const;
+    // The replay file of the kept run that made `score` on this board; empty when none is kept.
+    std::string ReplayOf(int32_t score) const;
     std::string ListUrl() const;
 
     void Start() override;
@@ -73,6 +84,8 @@ public:
 private:
     // Sends the request and stores the answer's body when it arrives.
     void Send(const std::string& url, const char* what);
+    // The same, a POST of `body`.
+    void Send(const std::string& url, const std::string& body, const char* what);
 };
 
 }  // namespace prism

@@ -51,6 +51,8 @@ TEST(SocialBoards, ABrokenFileIsRefusedNamingTheFault) {
         {R"({"boards": [{"id": "a", "title": "A", "publicCode": "p1", "privateCode": "s1"},
                         {"id": "b", "title": "B", "publicCode": "p1", "privateCode": "s2"}]})",
          "shares a code"},
+        {R"({"boards": [{"id": "a", "title": "A", "publicCode": "p", "privateCode": "s", "verify": "yes"}]})",
+         "has verify \"yes\", not off, mark or require"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SocialBoards record;
@@ -88,6 +90,8 @@ TEST(SocialBoards, TheStartUpMakesTheWebBoardsAndTheGameOverScreensUseTheirScene
         EXPECT_EQ(client->privateCode, board.privateCode);
         EXPECT_EQ(client->leaderboardName, board.title);
         EXPECT_EQ(client->serviceBaseUrl, DreamloBoardClient::SharedServiceBaseUrl());
+        EXPECT_EQ(client->sendsReplay, board.verify != "off") << board.id;
+        EXPECT_EQ(client->replayScenes, boards.ScenesOf(board.id)) << board.id;
     }
     EXPECT_TRUE(platform->leaderboardPanelTemplateTall && platform->leaderboardPanelTemplateWide);
     EXPECT_NE(engine.FindObjectOfType<SocialPlatformCenter>(), nullptr);

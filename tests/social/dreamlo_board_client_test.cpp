@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_codec.hpp"
+#include "app/replay_store.hpp"
 #include "social_fixture.hpp"
 
 namespace prism {
@@ -43,6 +45,43 @@ TEST_F(DreamloBoardClientTest, SubmissionUrlsCarryTheCleanedFields) {
             << c.what;
     EXPECT_EQ(client.ListUrl(), std::string(BASE_URL) + ENDLESS.publicCode + "/pipe");
     EXPECT_EQ(DreamloBoardClient::CleanField("a/b|c/"), "abc");
+}
+
+TEST_F(DreamloBoardClientTest, ABoardThatChecksReplaysGetsTheKeptRunThatMadeTheScore) {
+    Replay run;
+    run.contentHash = 1;
+    run.randomState = {1, 2, 3, 4};
+    run.scene = "MainGame";
+    run.score = 42;
+    for (int i = 0; i < 300; ++i) run.Append({int8_t(i % 50 == 0 ? 1 : 0), 0});
+    ASSERT_TRUE(ReplayStore::Keep(run));
+    DreamloBoardClient& client = MakeClient();
+    client.sendsReplay = true;
+    client.replayScenes = {"EndlessSunset", "MainGame"};
+    struct Case {
+        const char* what;
+        int32_t score;
+        std::string command;  // after the private code
+        std::string body;
+    } cases[] = {
+        {"the kept best run's score goes with its replay", 42, "/add-replay/p/42/0/P", ReplayCodec::Encode(run)},
+        {"a score no kept run made goes alone", 41, "/add-pipe/p/41/0/P", ""},
+    };
+    for (const Case& c : cases) {
+        Clock::AdvanceFake(10);
+        const std::size_t posts = net->PostedBodies().size();
+        client.SubmitScore("p", c.score, 0, "P");
+        EXPECT_EQ(LastUrl(), std::string(BASE_URL) + ENDLESS.privateCode + c.command) << c.what;
+        if (c.body.empty())
+            EXPECT_EQ(net->PostedBodies().size(), posts) << c.what;
+        else
+            EXPECT_EQ(net->PostedBodies().back(), c.body) << c.what;
+    }
+    client.sendsReplay = false;
+    Clock::AdvanceFake(10);
+    client.SubmitScore("p", 42, 0, "P");
+    EXPECT_EQ(LastUrl(), std::string(BASE_URL) + ENDLESS.privateCode + "/add-pipe/p/42/0/P")
+        << "a board that does not check replays gets the score as it always did";
 }
 
 TEST_F(DreamloBoardClientTest, RapidRequestsAreThrottledAfterTheThirdUntilAPause) {

@@ -163,6 +163,7 @@ TEST_F(DreamloSocialPlatformTest, ABoardThatDoesNotAnswerInFiveSecondsGivesAnEmp
     class HoldingClient : public NetClient {
     public:
         void Get(const std::string&, HttpCallback done) override { held.push_back(std::move(done)); }
+        void Post(const std::string&, const std::string&, HttpCallback done) override { held.push_back(std::move(done)); }
         void Ping(const std::string&, PingCallback) override {}
         void Poll() override {}
         std::size_t PendingCount() const override { return held.size(); }

@@ -32,6 +32,11 @@ void Net::Get(const std::string& url, NetClient::HttpCallback done) {
     Current().Get(url, std::move(done));
 }
 
+void Net::Post(const std::string& url, const std::string& body, NetClient::HttpCallback done) {
+    EnsurePolled();
+    Current().Post(url, body, std::move(done));
+}
+
 void Net::Ping(const std::string& address, NetClient::PingCallback done) {
     EnsurePolled();
     Current().Ping(address, std::move(done));

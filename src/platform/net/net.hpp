@@ -16,6 +16,7 @@ public:
     static void SetCurrent(std::shared_ptr<NetClient> client);
 
     static void Get(const std::string& url, NetClient::HttpCallback done = {});
+    static void Post(const std::string& url, const std::string& body, NetClient::HttpCallback done = {});
     static void Ping(const std::string& address, NetClient::PingCallback done = {});
 };
 

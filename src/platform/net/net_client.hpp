@@ -34,6 +34,8 @@ public:
     virtual ~NetClient() = default;
     // An empty callback ignores the result.
     virtual void Get(const std::string& url, HttpCallback done) = 0;
+    // An HTTP POST of `body` (application/octet-stream); answered as Get is.
+    virtual void Post(const std::string& url, const std::string& body, HttpCallback done) = 0;
     virtual void Ping(const std::string& address, PingCallback done) = 0;
     // Hands every finished request to its callback. An exception escaping a
     // callback is logged and does not stop the other callbacks.

@@ -13,6 +13,7 @@ public:
     static constexpr const char* OFFLINE_ERROR = "offline: this program has no network";
 
     void Get(const std::string& url, HttpCallback done) override;
+    void Post(const std::string& url, const std::string& body, HttpCallback done) override { Get(url, std::move(done)); }
     void Ping(const std::string& address, PingCallback done) override;
     void Poll() override { completions.RunAll(); }
     std::size_t PendingCount() const override { return completions.size(); }

@@ -25,6 +25,11 @@ void ScriptedNetClient::Get(const std::string& url, HttpCallback done) {
     });
 }
 
+void ScriptedNetClient::Post(const std::string& url, const std::string& body, HttpCallback done) {
+    postedBodies.push_back(body);
+    Get(url, std::move(done));
+}
+
 void ScriptedNetClient::Ping(const std::string& address, PingCallback done) {
     pingedAddresses.push_back(address);
     PingResult result;

@@ -19,18 +19,22 @@ public:
     void SetPingResult(const std::string& address, PingResult result);
 
     void Get(const std::string& url, HttpCallback done) override;
+    // Recorded with its body (PostedBodies, in the order of RequestedUrls' posts); answered as Get.
+    void Post(const std::string& url, const std::string& body, HttpCallback done) override;
     void Ping(const std::string& address, PingCallback done) override;
     void Poll() override { completions.RunAll(); }
     std::size_t PendingCount() const override { return completions.size(); }
 
     const std::vector<std::string>& RequestedUrls() const { return requestedUrls; }
     const std::vector<std::string>& PingedAddresses() const { return pingedAddresses; }
+    const std::vector<std::string>& PostedBodies() const { return postedBodies; }
 
 private:
     std::map<std::string, HttpResponse> responses;
     std::map<std::string, PingResult> pingResults;
     std::vector<std::string> requestedUrls;
     std::vector<std::string> pingedAddresses;
+    std::vector<std::string> postedBodies;
     NetCallbackQueue completions;
 };
 

@@ -10,13 +10,15 @@ namespace prism {
 
 TemplateRef DreamloSocialPlatformTemplate() {
     const SocialBoards& content = SocialBoards::Content();
-    return MakeTemplate("DreamloSocialPlatform", [boards = content.boards, tall = LeaderboardPanelTallTemplate(),
+    return MakeTemplate("DreamloSocialPlatform", [content, tall = LeaderboardPanelTallTemplate(),
                                                   wide = LeaderboardPanelWideTemplate()](GameObject& o) {
-        for (const SocialBoard& board : boards) {
+        for (const SocialBoard& board : content.boards) {
             auto& client = o.AddComponent<DreamloBoardClient>();
             client.publicCode = board.publicCode;
             client.privateCode = board.privateCode;
             client.leaderboardName = board.title;
+            client.sendsReplay = board.verify != "off";
+            client.replayScenes = content.ScenesOf(board.id);
         }
         auto& platform = o.AddComponent<DreamloSocialPlatform>();
         platform.leaderboardPanelTemplateTall = tall;

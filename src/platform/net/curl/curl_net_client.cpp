@@ -84,6 +84,8 @@ struct CurlNetClient::Impl {
         HttpCallback http;
         PingCallback ping;
         bool isPing = false;
+        // A POST's headers, freed with the transfer.
+        curl_slist* headers = nullptr;
     };
 
     CURLM* multi = nullptr;
@@ -105,6 +107,7 @@ struct CurlNetClient::Impl {
         for (auto& [easy, transfer] : transfers) {
             curl_multi_remove_handle(multi, easy);  // a waiting one was never added: a no-op
             curl_easy_cleanup(easy);
+            curl_slist_free_all(transfer.headers);
         }
         curl_multi_cleanup(multi);
     }
@@ -175,6 +178,8 @@ struct CurlNetClient::Impl {
         curl_easy_cleanup(easy);
         Transfer transfer = std::move(it->second);
         transfers.erase(it);
+        curl_slist_free_all(transfer.headers);
+        transfer.headers = nullptr;
         if (!addedFailure) StartNextOf(transfer.origin);
         const std::string failure = addedFailure         ? addedFailure
                                     : result == CURLE_OK ? std::string()
@@ -225,6 +230,22 @@ void CurlNetClient::Get(const std::string& url, HttpCallback done) {
     if (!IsHttpUrl(url)) why = "only http and https URLs are fetched";
     else if (Impl::Transfer* transfer = impl->Start(url, settings, false, why)) {
         transfer->http = std::move(done);
+        return;
+    }
+    impl->completions.Post([done = std::move(done), why] {
+        if (done) done(HttpResponse{false, 0, "", why});
+    });
+}
+
+void CurlNetClient::Post(const std::string& url, const std::string& body, HttpCallback done) {
+    std::string why;
+    if (!IsHttpUrl(url)) why = "only http and https URLs are fetched";
+    else if (Impl::Transfer* transfer = impl->Start(url, settings, false, why)) {
+        transfer->http = std::move(done);
+        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
+        curl_easy_setopt(transfer->easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(transfer->easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        curl_easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
         return;
     }
     impl->completions.Post([done = std::move(done), why] {
