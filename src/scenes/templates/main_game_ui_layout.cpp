@@ -9,7 +9,7 @@
 
 namespace prism {
 
-GameObject& BuildMainGameUI(std::string_view sceneName) {
+GameObject& BuildRunUI() {
     GameObject& ui = GameObject::Create(MAIN_GAME_UI_NAME);
     auto& scaler = ui.AddComponent<CanvasScaler>();
     auto& autoScale = ui.AddComponent<AutoScaleWithScreen>();
@@ -17,6 +17,11 @@ GameObject& BuildMainGameUI(std::string_view sceneName) {
     ui.AddComponent<Canvas>();
     BuildGamePlayHUD(ui);
     BuildPauseHUD(ui);
+    return ui;
+}
+
+GameObject& BuildMainGameUI(std::string_view sceneName) {
+    GameObject& ui = BuildRunUI();
     BuildGameOverHUD(ui, sceneName);
     return ui;
 }

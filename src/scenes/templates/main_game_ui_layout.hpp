@@ -13,5 +13,8 @@ inline constexpr const char* MAIN_GAME_UI_NAME = "UI";
 
 // For the scene named `sceneName` (its game-over board).
 GameObject& BuildMainGameUI(std::string_view sceneName = MAIN_GAME_SCENE_NAME);
+// The canvas "UI" of a run scene, made for 1920x1080 and scaling with the
+// screen's width or height by its shape, with the HUD and the pause screen.
+GameObject& BuildRunUI();
 
 }  // namespace prism

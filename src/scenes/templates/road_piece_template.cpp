@@ -10,12 +10,10 @@
 #include "scenes/templates/mesh_part.hpp"
 #include "scenes/templates/roadside_props.hpp"
 #include "world/auto_recycle_behind_target.hpp"
-#include "world/road_generator.hpp"
 
 namespace prism {
 namespace {
 
-constexpr float LENGTH = RoadGenerator::PIECE_LENGTH;
 // The front face reaches this far ahead of the slab, so a player running
 // into a step touches it no later than the slab.
 constexpr float FACE_LEAD = 0.05f;
@@ -59,12 +57,12 @@ void Validate(const RoadPieceSettings& s) {
     if (s.faceDepth <= s.faceDrop) throw std::invalid_argument(s.name + ": faceDepth must lie below faceDrop");
 }
 
-void BuildPiece(GameObject& o, const RoadPieceSettings& s, RoadsideProps props, const PieceLook& look) {
+void BuildPiece(GameObject& o, const RoadPieceSettings& s, float length, RoadsideProps props, const PieceLook& look) {
     auto& recycler = o.AddComponent<AutoRecycleBehindTarget>();
     recycler.behindDistance = {0, 0, s.recycleBehind};
 
     GameObject& surface = AddMeshPart(o, "Surface", PrimitiveMeshes::Cube(), {0, -s.thickness / 2, 0},
-                                      {s.width, s.thickness, LENGTH}, look.surface);
+                                      {s.width, s.thickness, length}, look.surface);
     surface.tag = PlayerController::GROUND_TAG;
     surface.AddComponent<BoxCollider>();
 
@@ -72,29 +70,32 @@ void BuildPiece(GameObject& o, const RoadPieceSettings& s, RoadsideProps props, 
     face.tag = BlockCollisionProcessor::BLOCK_TAG;
     auto& faceBox = face.AddComponent<BoxCollider>();
     const float faceHeight = s.faceDepth - s.faceDrop;
-    faceBox.center = {0, -s.faceDrop - faceHeight / 2, -LENGTH / 2 - FACE_LEAD + FACE_THICKNESS / 2};
+    faceBox.center = {0, -s.faceDrop - faceHeight / 2, -length / 2 - FACE_LEAD + FACE_THICKNESS / 2};
     faceBox.size = {s.width, faceHeight, FACE_THICKNESS};
 
     for (float side : {-1.0f, 1.0f}) {
-        AddMeshPart(o, "Divider", PrimitiveMeshes::Cube(), {side * DIVIDER_X, 0.01f, 0}, {0.08f, 0.02f, LENGTH},
+        AddMeshPart(o, "Divider", PrimitiveMeshes::Cube(), {side * DIVIDER_X, 0.01f, 0}, {0.08f, 0.02f, length},
                     look.stripe);
         AddMeshPart(o, "Kerb", PrimitiveMeshes::Cube(), {side * (s.width / 2 - 0.15f), 0.06f, 0},
-                    {0.3f, 0.12f, LENGTH}, look.kerb);
-        AddMeshPart(o, "Pillar", PrimitiveMeshes::Cube(), {0, -s.thickness - PILLAR_HEIGHT / 2, side * LENGTH / 4},
-                    {1.2f, PILLAR_HEIGHT, 1.2f}, look.pillar);
+                    {0.3f, 0.12f, length}, look.kerb);
         AddMeshPart(o, "Tile", PrimitiveMeshes::Cube(), {side * (s.width / 2 + 4 + TILE_WIDTH / 2), -TILE_DEPTH, 0},
-                    {TILE_WIDTH, 1, LENGTH}, look.tile);
+                    {TILE_WIDTH, 1, length}, look.tile);
     }
-    AddRoadsideProps(o, props, s.width, look.props);
+    for (float z : PropRows(length))
+        AddMeshPart(o, "Pillar", PrimitiveMeshes::Cube(), {0, -s.thickness - PILLAR_HEIGHT / 2, z},
+                    {1.2f, PILLAR_HEIGHT, 1.2f}, look.pillar);
+    AddRoadsideProps(o, props, s.width, length, look.props);
 }
 
 }  // namespace
 
-TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings) {
+TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings, float length) {
     Validate(settings);
+    if (!(length > 0)) throw std::invalid_argument(settings.name + ": a piece needs a positive length");
     const RoadsideProps props = ParseRoadsideProps(settings.props);
     auto look = std::make_shared<const PieceLook>(MakeLook(settings));
-    return MakeTemplate(settings.name, [settings, props, look](GameObject& o) { BuildPiece(o, settings, props, *look); });
+    return MakeTemplate(settings.name,
+                        [settings, length, props, look](GameObject& o) { BuildPiece(o, settings, length, props, *look); });
 }
 
 }  // namespace prism

@@ -1,5 +1,5 @@
 #pragma once
-// A road piece of the endless road: a slab 100 units long along z whose
+// A road piece: a slab along z (100 units long on the endless road) whose
 // origin is the centre of its top face, so that the road generator's
 // height-following finds the piece under a z. Its top is "Ground". Its front
 // face, from just below the top down to well below the slab, is a "Block":
@@ -12,6 +12,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
+#include "world/road_generator.hpp"
 
 namespace prism {
 
@@ -60,9 +61,11 @@ struct RoadPieceSettings {
     }
 };
 
-// Throws std::invalid_argument for an unknown kind of props, other than three
-// arch colours, or sizes that leave no piece (width or thickness not positive, faceDrop not
-// inside the thickness, faceDepth not below faceDrop).
-TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings);
+// A piece `length` long (the endless road's are all 100: its generator lays
+// them end to end). Throws std::invalid_argument for an unknown kind of
+// props, other than three arch colours, or sizes that leave no piece
+// (length, width or thickness not positive, faceDrop not inside the
+// thickness, faceDepth not below faceDrop).
+TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings, float length = RoadGenerator::PIECE_LENGTH);
 
 }  // namespace prism

@@ -13,11 +13,11 @@
 namespace prism {
 namespace {
 
-// Along the piece, where each pair of lamps or crystals stands.
-constexpr float PROP_ROWS_Z[] = {-25, 25};
+// An arch stands over the middle of every stretch of this length.
+constexpr float ARCH_SPACING = 100;
 
-void AddLamps(GameObject& piece, float width, const RoadsideLook& look) {
-    for (float z : PROP_ROWS_Z) {
+void AddLamps(GameObject& piece, float width, float length, const RoadsideLook& look) {
+    for (float z : PropRows(length)) {
         for (float side : {-1.0f, 1.0f}) {
             GameObject& lamp = GameObject::Create("Lamp", &piece);
             lamp.transform().localPosition = {side * (width / 2 + 0.6f), 0, z};
@@ -29,8 +29,8 @@ void AddLamps(GameObject& piece, float width, const RoadsideLook& look) {
     }
 }
 
-void AddCrystals(GameObject& piece, float width, const RoadsideLook& look) {
-    for (float z : PROP_ROWS_Z) {
+void AddCrystals(GameObject& piece, float width, float length, const RoadsideLook& look) {
+    for (float z : PropRows(length)) {
         for (float side : {-1.0f, 1.0f}) {
             const Vec3 at{side * (width / 2 + 6), 1.5f, z};
             GameObject& crystal = AddMeshPart(piece, "Crystal", PrimitiveMeshes::Diamond(), at, {1.4f, 4, 1.4f},
@@ -48,11 +48,12 @@ void AddCrystals(GameObject& piece, float width, const RoadsideLook& look) {
 }
 
 // Outer to inner: the lane colours from red to blue, standing over the road.
-void AddArch(GameObject& piece, float width, const RoadsideLook& look) {
+void AddArch(GameObject& piece, float width, float z, const RoadsideLook& look) {
     constexpr float BAND = 0.5f;
     const float outer = width / 2 + 1.5f;
     for (int band = 0; band < 3; ++band) {
         GameObject& ring = GameObject::Create("ArchBand", &piece);
+        ring.transform().localPosition = {0, 0, z};
         // The sector lies in the x-z plane; turned about x it stands in x-y.
         ring.transform().localRotation = Quat::Euler(-90, 0, 0);
         ring.AddComponent<MeshFilter>();
@@ -74,11 +75,19 @@ RoadsideProps ParseRoadsideProps(const std::string& kind) {
     throw std::invalid_argument("no kind of roadside props named '" + kind + "' (Lamps, Crystals, Arches)");
 }
 
-void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, const RoadsideLook& look) {
+std::vector<float> PropRows(float length) {
+    std::vector<float> rows;
+    for (float z = PROP_ROW_SPACING / 2; z < length; z += PROP_ROW_SPACING) rows.push_back(z - length / 2);
+    return rows;
+}
+
+void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, float length, const RoadsideLook& look) {
     switch (kind) {
-        case RoadsideProps::Lamps: AddLamps(piece, width, look); break;
-        case RoadsideProps::Crystals: AddCrystals(piece, width, look); break;
-        case RoadsideProps::Arches: AddArch(piece, width, look); break;
+        case RoadsideProps::Lamps: AddLamps(piece, width, length, look); break;
+        case RoadsideProps::Crystals: AddCrystals(piece, width, length, look); break;
+        case RoadsideProps::Arches:
+            for (float z = ARCH_SPACING / 2; z < length; z += ARCH_SPACING) AddArch(piece, width, z - length / 2, look);
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 // so none is in the player's way.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.hpp"
 #include "platform/render/material.hpp"
@@ -29,8 +30,14 @@ struct RoadsideLook {
     std::shared_ptr<Material> arch[3];
 };
 
-// Adds the props to a piece `width` wide and 100 long whose origin is the
-// centre of its top face.
-void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, const RoadsideLook& look);
+// Along a piece `length` long whose origin is the centre of its top face,
+// where the rows of props (and of pillars) stand: every PROP_ROW_SPACING
+// units, the first half a spacing from the start.
+inline constexpr float PROP_ROW_SPACING = 50;
+std::vector<float> PropRows(float length);
+
+// Adds the props to a piece `width` wide and `length` long whose origin is
+// the centre of its top face.
+void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, float length, const RoadsideLook& look);
 
 }  // namespace prism
