@@ -1,6 +1,7 @@
 #include "scenes/scene_registry.hpp"
 
 #include "platform/core/scene_manager.hpp"
+#include "scenes/check_point_scene.hpp"
 #include "scenes/endless_sunset_scene.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/home_scene.hpp"
@@ -18,6 +19,7 @@ const SceneEntry SCENES[] = {
     {MAIN_GAME_SCENE_NAME, BuildMainGameScene},
     {HOME_SCENE_NAME, BuildHomeScene},
     {ENDLESS_SUNSET_SCENE_NAME, BuildEndlessSunsetScene},
+    {CHECK_POINT_SCENE_NAME, BuildCheckPointScene},
 };
 }  // namespace
 

@@ -45,6 +45,41 @@ bool InRoundedRect(float x, float y) {
     return dx * dx + dy * dy <= r * r;
 }
 
+constexpr float FRAME_WIDTH = 6;
+
+// The outline of the rounded rectangle: inside it, outside the same shape
+// drawn FRAME_WIDTH further in.
+bool InRoundedFrame(float x, float y) {
+    if (!InRoundedRect(x, y)) return false;
+    const float r = CORNER_RADIUS - FRAME_WIDTH, lo = FRAME_WIDTH + r, hi = SIDE - FRAME_WIDTH - r;
+    const float dx = std::max({lo - x, x - hi, 0.0f});
+    const float dy = std::max({lo - y, y - hi, 0.0f});
+    const bool inInner = x > FRAME_WIDTH && x < SIDE - FRAME_WIDTH && y > FRAME_WIDTH && y < SIDE - FRAME_WIDTH &&
+                         dx * dx + dy * dy <= r * r;
+    return !inInner;
+}
+
+// A padlock: a shackle (half a ring) over a body with a keyhole.
+constexpr float LOCK_BODY_TOP = 28, LOCK_BODY_BOTTOM = 60, LOCK_BODY_HALF = 22, LOCK_BODY_ROUND = 6;
+constexpr float LOCK_SHACKLE_OUTER = 15, LOCK_SHACKLE_INNER = 9;
+
+bool InLock(float x, float y) {
+    const float c = SIDE / 2.0f, dx = x - c;
+    if (y >= LOCK_BODY_TOP && y <= LOCK_BODY_BOTTOM && std::abs(dx) <= LOCK_BODY_HALF) {
+        // The keyhole: a round head over a slot.
+        const float hy = y - 40;
+        if (dx * dx + hy * hy <= 16 || (std::abs(dx) <= 2 && y >= 40 && y <= 50)) return false;
+        const float ox = std::max(std::abs(dx) - (LOCK_BODY_HALF - LOCK_BODY_ROUND), 0.0f);
+        const float oy = std::max({LOCK_BODY_TOP + LOCK_BODY_ROUND - y, y - (LOCK_BODY_BOTTOM - LOCK_BODY_ROUND), 0.0f});
+        return ox * ox + oy * oy <= LOCK_BODY_ROUND * LOCK_BODY_ROUND;
+    }
+    // The shackle: a ring's upper half centred on the body's top, with straight legs down into it.
+    const float sy = LOCK_BODY_TOP - 6;
+    const float ay = std::min(y - sy, 0.0f), d2 = dx * dx + ay * ay;
+    return y < LOCK_BODY_TOP && y >= sy - LOCK_SHACKLE_OUTER && d2 <= LOCK_SHACKLE_OUTER * LOCK_SHACKLE_OUTER &&
+           d2 >= LOCK_SHACKLE_INNER * LOCK_SHACKLE_INNER;
+}
+
 bool InCircle(float x, float y) {
     const float h = SIDE / 2.0f, dx = x - h, dy = y - h;
     return dx * dx + dy * dy <= h * h;
@@ -104,6 +139,8 @@ void SpriteRegistry::AddBuiltIns() {
     sprites_.try_emplace(CIRCLE, Sprite{Draw(InCircle, Plain), 0});
     sprites_.try_emplace(DIAMOND, Sprite{Draw(InDiamond, DiamondShade), 0});
     sprites_.try_emplace(STAR, Sprite{Draw(InStar, Plain), 0});
+    sprites_.try_emplace(ROUNDED_FRAME, Sprite{Draw(InRoundedFrame, Plain), CORNER_RADIUS});
+    sprites_.try_emplace(LOCK, Sprite{Draw(InLock, Plain), 0});
 }
 
 const Sprite* SpriteRegistry::Find(std::string_view name) {

@@ -1,9 +1,9 @@
 #pragma once
 // The pictures UI images name in `Image::sprite`. The game's own shapes are
 // drawn here at first use, white with soft edges so an image's colour tints
-// them, and need no image files: a rounded rectangle (drawn as nine slices,
-// so its corners keep their shape at any size), a circle, a diamond with
-// facets and a five-pointed star. Pictures made at run time (a
+// them, and need no image files: a rounded rectangle and its outline (drawn
+// as nine slices, so corners and outline keep their shape at any size), a
+// circle, a diamond with facets, a five-pointed star and a padlock. Pictures made at run time (a
 // cross-promotion ad's image) are registered under a name of their own.
 #include <map>
 #include <memory>
@@ -27,6 +27,8 @@ public:
     static constexpr const char* CIRCLE = "Circle";
     static constexpr const char* DIAMOND = "Diamond";
     static constexpr const char* STAR = "Star";
+    static constexpr const char* ROUNDED_FRAME = "RoundedFrame";
+    static constexpr const char* LOCK = "Lock";
 
     // The process's sprites, shared by every renderer.
     static SpriteRegistry& Shared();

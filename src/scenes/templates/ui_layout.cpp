@@ -1,6 +1,8 @@
 #include "scenes/templates/ui_layout.hpp"
 
 #include "platform/audio/audio_clip_library.hpp"
+#include "platform/l10n/localization_params_manager.hpp"
+#include "platform/l10n/localize.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -34,6 +36,13 @@ Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnch
     label.alignment = alignment;
     label.color = color;
     label.raycastTarget = false;
+    return label;
+}
+
+Text& AddTermLabel(GameObject& object, std::string_view term, int fontSize, TextAnchor alignment, Color color) {
+    Text& label = AddLabel(object, "", fontSize, alignment, color);
+    object.AddComponent<LocalizationParamsManager>();
+    object.AddComponent<Localize>().SetTerm(term);
     return label;
 }
 

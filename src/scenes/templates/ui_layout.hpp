@@ -22,6 +22,9 @@ RectTransform& PlaceUIObject(std::string name, GameObject& parent, Vec2 anchor, 
 RectTransform& StretchUIObject(std::string name, GameObject& parent, float inset = 0);
 // A text on `object` that never catches pointers.
 Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnchor alignment, Color color);
+// A text on `object` that shows a localised term with named parameters (the
+// Localize and LocalizationParamsManager on its object) and never catches pointers.
+Text& AddTermLabel(GameObject& object, std::string_view term, int fontSize, TextAnchor alignment, Color color);
 // A button drawn as a plate of `color` with a centred label child "Label",
 // sounding the "Click" effect when pressed.
 Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color labelColor);

@@ -207,7 +207,8 @@ TEST(SpriteRegistryShapes, BuiltInsAreWhiteWithSoftEdgesAndNamesAreChecked) {
         int softRow;  // a row crossing a curved or slanted edge
     };
     for (const Case& k : {Case{SpriteRegistry::ROUNDED_RECT, 2}, Case{SpriteRegistry::CIRCLE, 35},
-                          Case{SpriteRegistry::DIAMOND, 40}, Case{SpriteRegistry::STAR, 30}}) {
+                          Case{SpriteRegistry::DIAMOND, 40}, Case{SpriteRegistry::STAR, 30},
+                          Case{SpriteRegistry::LOCK, 12}}) {
         const Sprite* s = sprites.Find(k.name);
         ASSERT_NE(s, nullptr) << k.name;
         const Bitmap& b = s->texture->bitmap();
@@ -223,6 +224,18 @@ TEST(SpriteRegistryShapes, BuiltInsAreWhiteWithSoftEdgesAndNamesAreChecked) {
         EXPECT_TRUE(soft) << k.name << " has anti-aliased edges";
     }
     EXPECT_EQ(sprites.Find("Nothing"), nullptr);
+
+    // The outline is a frame: open in the middle, solid along its edges, and
+    // nine-sliced like the rectangle so its width holds at any size.
+    const Sprite* frame = sprites.Find(SpriteRegistry::ROUNDED_FRAME);
+    ASSERT_NE(frame, nullptr);
+    const Bitmap& f = frame->texture->bitmap();
+    EXPECT_EQ(f.Pixel(f.width / 2, f.height / 2)[3], 0) << "the frame is open in the middle";
+    EXPECT_EQ(f.Pixel(f.width / 2, 2)[3], 255) << "its top edge";
+    EXPECT_EQ(f.Pixel(2, f.height / 2)[3], 255) << "its left edge";
+    EXPECT_EQ(frame->border, sprites.Find(SpriteRegistry::ROUNDED_RECT)->border);
+    const Bitmap& lock = sprites.Find(SpriteRegistry::LOCK)->texture->bitmap();
+    EXPECT_EQ(lock.Pixel(lock.width / 2, 40)[3], 0) << "the padlock's keyhole";
 
     auto picture = std::make_shared<const Texture>(Bitmap(8, 4, 4));
     sprites.Register("AdPicture", picture);
