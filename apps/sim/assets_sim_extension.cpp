@@ -44,6 +44,12 @@ void ReportAssets(Json& report) {
 
 class AssetsSimExtension final : public SimExtension {
 public:
+    void Start(SimSession& session) override {
+        const auto& diamonds = session.Options().diamonds;
+        if (!diamonds) return;
+        for (std::size_t i = 0; i < diamonds->size(); ++i)
+            PlayerAssetsCenter::SetPlayerItem(PlayerAssetsCenter::DiamondKeys()[i], (*diamonds)[i]);
+    }
     void Report(Json& report) override { ReportAssets(report); }
 };
 

@@ -3,6 +3,7 @@
 #include "ads_sim_extension.hpp"
 #include "app_sim_extension.hpp"
 #include "assets_sim_extension.hpp"
+#include "check_point_sim_extension.hpp"
 #include "game_over_sim_extension.hpp"
 #include "home_sim_extension.hpp"
 #include "player_sim_extension.hpp"
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<SimExtension>> MakeSimExtensions() {
     extensions.push_back(MakeAdsSimExtension());
     extensions.push_back(MakeWorldSimExtension());
     extensions.push_back(MakeAssetsSimExtension());
+    extensions.push_back(MakeCheckPointSimExtension());
     extensions.push_back(MakeScreenshotSimExtension());
     extensions.push_back(MakeReplaySimExtension());
     return extensions;

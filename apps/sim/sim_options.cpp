@@ -13,7 +13,8 @@ const char* const SIM_USAGE =
     "usage: prismrun-sim [--scene NAME] [--edition desktop|phone] [--seed N] [--data DIR] [--frame-dt S]\n"
     "                    [--seconds S]"
     " [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
-    "                    [--autoplay] [--clock-offset S] [--screenshot FILE [--screenshot-after S]]\n"
+    "                    [--autoplay] [--level LABEL] [--clock-offset S] [--diamonds R,Y,B]\n"
+    "                    [--screenshot FILE [--screenshot-after S]]\n"
     "                    [--social web|game-service|none] [--leaderboard URL]\n"
     "                    [--record FILE] [--replay FILE]\n"
     "Runs the game headless and prints a JSON report on stdout (its members: docs/sim-report.md).\n"
@@ -38,6 +39,9 @@ const char* const SIM_USAGE =
     "                   way), to play a later launch\n"
     "  --autoplay       the built-in player plays: it reads the road ahead and presses keys;\n"
     "                   with --until-over it lets go after --seconds, so the run ends\n"
+    "  --level LABEL    in the CheckPoint scene: press that level's button and Start once the\n"
+    "                   selection screen is up (with --autoplay, the autoplay then plays it)\n"
+    "  --diamonds R,Y,B set the stored red, yellow and blue diamonds before the run\n"
     "  --ads fill|nofill  whether the test ad networks fill their ad requests (default fill)\n"
     "  --social web|game-service|none  the social service active from start-up on, whatever the\n"
     "                   edition's launch activates (default: the edition's, the web leaderboard\n"
@@ -101,6 +105,21 @@ private:
     std::size_t next = 0;
 };
 
+// "R,Y,B": three whole numbers from 0 up.
+std::array<int, 3> ParseDiamonds(const std::string& text) {
+    std::array<int, 3> counts{};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        auto [ptr, ec] = std::from_chars(at, end, counts[i]);
+        const bool last = i + 1 == counts.size();
+        if (ec != std::errc() || ptr == at || counts[i] < 0 || (last ? ptr != end : ptr == end || *ptr != ','))
+            throw SimUsageError("--diamonds needs three whole numbers from 0 up, as R,Y,B, not \"" + text + "\"");
+        at = ptr + 1;
+    }
+    return counts;
+}
+
 }  // namespace
 
 SimOptions ParseSimOptions(const std::vector<std::string>& args) {
@@ -154,6 +173,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
                 throw SimUsageError("--clock-offset needs a number of seconds from -" + Shown(MAX_CLOCK_OFFSET) +
                                     " to " + Shown(MAX_CLOCK_OFFSET) + ", not \"" + text + "\"");
             o.clockOffset = *offset;
+        } else if (flag == "--level") {
+            o.level = r.Value(flag);
+            if (o.level->empty()) throw SimUsageError("--level needs a level's label");
+        } else if (flag == "--diamonds") {
+            o.diamonds = ParseDiamonds(r.Value(flag));
         } else if (flag == "--autoplay") {
             o.autoplay = true;
         } else if (flag == "--ads") {

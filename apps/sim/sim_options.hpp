@@ -1,5 +1,6 @@
 #pragma once
 // The sim's command line. The flags are kept stable: tests and tools drive it.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ struct SimOptions {
     double clockOffset = 0;
     // The built-in player plays the run (autoplay/sim_autoplay.hpp).
     bool autoplay = false;
+    // In the checkpoint scene, the label of the level to start from the
+    // selection screen (autoplay/autoplay_level_pick.hpp).
+    std::optional<std::string> level;
+    // The stored diamonds (red, yellow, blue) set before the run.
+    std::optional<std::array<int, 3>> diamonds;
     // The test ad networks fill every request (--ads fill) or none (--ads nofill).
     bool adsFill = true;
     // The social service active from start-up on, "web", "game-service" or

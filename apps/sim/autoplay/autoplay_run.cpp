@@ -23,6 +23,7 @@ AutoplayRun::AutoplayRun(const std::string& scene, uint64_t seed, float frameDt)
 }
 
 void AutoplayRun::Frame() {
+    if (levelPick_) levelPick_->BeforeFrame();
     autoplay_.BeforeFrame(frameDt_);
     engine_.Frame(frameDt_);
 }

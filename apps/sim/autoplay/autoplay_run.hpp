@@ -4,9 +4,11 @@
 // that benchmarks and tests measure. The shared objects are made first, as
 // after a normal start.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.hpp"
+#include "autoplay/autoplay_level_pick.hpp"
 #include "autoplay/sim_autoplay.hpp"
 
 namespace prism {
@@ -18,6 +20,11 @@ class AutoplayRun {
 public:
     // Throws std::invalid_argument for a scene that is not registered.
     AutoplayRun(const std::string& scene, uint64_t seed, float frameDt = 1.0f / 60);
+
+    // In the checkpoint scene: play the level with this label, started from
+    // the selection screen as soon as it is up.
+    void PointAtLevel(std::string label) { levelPick_.emplace(std::move(label)); }
+    const std::optional<AutoplayLevelPick>& LevelPick() const { return levelPick_; }
 
     // The autoplay's look and press, then one frame.
     void Frame();
@@ -34,6 +41,7 @@ private:
     Engine engine_;
     ScriptedInput& input_;
     SimAutoplay autoplay_;
+    std::optional<AutoplayLevelPick> levelPick_;
     float frameDt_;
 };
 

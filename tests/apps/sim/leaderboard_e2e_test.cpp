@@ -146,5 +146,27 @@ TEST_F(LeaderboardEndToEnd, ANameEditedOnTheLeaderboardScreenGoesWithTheNextScor
     EXPECT_TRUE(sentNewName) << next["social"]["requests"];
 }
 
+// A first finish of a checkpoint level raises the total checkpoint score,
+// which goes to the server's checkpoint board; the selection screen's Rank
+// button then shows that board with the player on it.
+TEST_F(LeaderboardEndToEnd, TheTotalCheckpointScoreReachesItsBoard) {
+    ASSERT_TRUE(server.Started()) << server.Log();
+    const fs::path script = folder.Path() / "rank.txt";
+    std::ofstream(script) << "47 click:UI/SelectCheckPointPanel/RankButton\n";
+    const Json run = SimSession(ParseSimOptions({"--scene", "CheckPoint", "--data", (folder.Path() / "first").string(),
+                                                 "--level", "1", "--diamonds", "5,5,5", "--autoplay", "--seconds",
+                                                 "50", "--leaderboard", BaseUrl(), "--input", script.string()}))
+                         .Run();
+    const int total = run["checkpoint"]["CheckPointScore"];
+    ASSERT_GT(total, 0) << run["checkpoint"];
+    ASSERT_EQ(run["clicks"][0]["result"], "pressed") << run["clicks"];
+    const Json& board = run["social"]["leaderboard"];
+    ASSERT_TRUE(board.is_object()) << run["social"];
+    EXPECT_EQ(board["title"], "Checkpoint Score");
+    ASSERT_EQ(board["rows"].size(), 1u) << board;
+    EXPECT_EQ(board["rows"][0]["score"], total);
+    EXPECT_TRUE(board["rows"][0]["self"]);
+}
+
 }  // namespace
 }  // namespace prism

@@ -162,6 +162,16 @@ protected:
         const auto homeScript = folder->Path() / "home.txt";
         std::ofstream(homeScript) << test::THROUGH_HOME_TO_RUN;
         Collect(Run({"--seconds", "2.2", "--trace", "--input", homeScript.string()}), "", full);
+        // The checkpoint mode: level 1 played to its finish, the result left
+        // (the first run ends before the reload), then the reload, the
+        // consumed result and the next level's unlock.
+        const std::vector<std::string> level = {"--scene", "CheckPoint", "--level", "1", "--diamonds", "5,5,5",
+                                                "--autoplay", "--trace", "--seconds"};
+        for (const char* seconds : {"36", "46"}) {
+            std::vector<std::string> args = level;
+            args.push_back(seconds);
+            Collect(Run(args), "", full);
+        }
         // Every flag that adds members at once.
         const std::vector<std::string> everyFlag = {"--scene",  "MainGame", "--seconds", "2", "--trace", "--autoplay",
                                                     "--record", (folder->Path() / "run.replay").string()};
