@@ -18,6 +18,14 @@ constexpr float KEEP_STILL_BONUS = 0.5f;
 constexpr float JUMP_COST = 0.25f;
 // How many steps later than a press now a press left to the next frame takes effect, at most.
 constexpr int NEXT_FRAME_STEPS = 2;
+// Scores this close count as the same.
+constexpr float SCORE_TIE = 0.05f;
+// Two looks see the same plan when its last working step lies this close along z.
+constexpr float WINDOW_MATCH = 1.0f;
+// Per fixed step ahead, how much less a pickup is worth.
+constexpr float NEARER_FIRST = 0.001f;
+// How far inside a pickup's box the player must reach for the model to count it.
+constexpr float PICKUP_MARGIN = 0.12f;
 // A block whose top stands this far above the feet is first tried by dodging, a lower one by jumping.
 constexpr float TALL_BLOCK = 1.2f;
 // A push out of the road further than this along z leaves the boxes near the
@@ -113,9 +121,15 @@ AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, Autop
         break;
     }
 
+    ++body.step;
     const Bounds reach = Grown(box, BLOCK_MARGIN, BLOCK_MARGIN_Y);
     for (const Bounds& block : near.blocks)
         if (reach.Intersects(block)) return StepResult::Dead;
+    // Few and on the move, so met wherever they have got to.
+    for (const AutoplayView::MovingBlock& block : view_->movingBlocks()) {
+        const Vec3 moved = block.step * float(body.step);
+        if (reach.Intersects({block.box.min + moved, block.box.max + moved})) return StepResult::Dead;
+    }
     for (const Bounds& zone : near.zones)
         if (BoxGeometry::Overlaps(box, zone)) return StepResult::Dead;
     if (body.position.y < body.groundY - LOST_BELOW) return StepResult::Dead;
@@ -125,9 +139,12 @@ AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, Autop
         const Bounds& pickup = near.pickups[k];
         if (pickup.min.z > box.max.z) break;
         const uint16_t i = near.pickupIndices[k];
-        if (body.taken[i] || !BoxGeometry::Overlaps(box, pickup)) continue;
+        // Counted only well inside, so a press timed to the model still picks it up.
+        if (body.taken[i] || !BoxGeometry::Overlaps(box, Grown(pickup, -PICKUP_MARGIN, -PICKUP_MARGIN))) continue;
         body.taken[i] = true;
-        body.score += pickups[i].value;
+        // Nearer pickups are worth a little more, so of two plans that collect
+        // as much, the one that takes what comes first wins; later looks take the rest.
+        body.score += pickups[i].value * (1 - NEARER_FIRST * float(body.step));
     }
     return StepResult::Alive;
 }
@@ -166,6 +183,11 @@ AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int 
             death = k;
             break;
         }
+    }
+    if (depth == MAX_DEPTH) {
+        rolloutEnd_ = body;
+        rolloutLast_ = death == HORIZON ? HORIZON - 1 : death;
+        rolloutDied_ = death != HORIZON;
     }
     if (death == HORIZON) {
         if (Settled(*rules_, body)) return {true, HORIZON, body.score};
@@ -207,6 +229,111 @@ void AutoplayPlanner::Index(const AutoplayRules& rules, const AutoplayView& view
     for (std::size_t i = 0; i < everyPickup_.size(); ++i) everyPickup_[i] = uint16_t(i);
 }
 
+bool AutoplayPlanner::Worth(AutoplayAction action, const AutoplayBody& at, const AutoplayBody& end) const {
+    const auto& pickups = view_->pickups();
+    const float top = at.position.y + rules_->boxMax.y;
+    for (std::size_t i = 0; i < pickups.size(); ++i) {
+        if (end.taken[i]) continue;
+        const Bounds& box = pickups[i].box;
+        if (box.max.z < at.position.z) continue;
+        const float x = (box.min.x + box.max.x) / 2;
+        switch (action) {
+            case AutoplayAction::Left:
+                if (x < at.position.x - rules_->laneStep / 2) return true;
+                break;
+            case AutoplayAction::Right:
+                if (x > at.position.x + rules_->laneStep / 2) return true;
+                break;
+            case AutoplayAction::Jump:
+                if (box.min.y > top) return true;
+                break;
+            case AutoplayAction::None: break;
+        }
+    }
+    return false;
+}
+
+AutoplayPlanner::Outcome AutoplayPlanner::PressAndSearch(const AutoplayBody& before, int t, AutoplayAction action,
+                                                         int times) {
+    // Each try gets a share of the budget, so one hard to mend leaves the later tries their turn.
+    const long left = budget_;
+    budget_ = std::min(budget_, CANDIDATE_BUDGET);
+    const long granted = budget_;
+    const Outcome found = PressAndSearchWithin(before, t, action, times);
+    budget_ = left - (granted - budget_);
+    return found;
+}
+
+AutoplayPlanner::Outcome AutoplayPlanner::PressAndSearchWithin(const AutoplayBody& before, int t,
+                                                               AutoplayAction action, int times) {
+    AutoplayBody pressed = before;
+    --budget_;
+    if (!Step(pressed, action)) return {};
+    if (times == 1) return Search(pressed, t + 1, t + guardSteps_, 1);
+    // The second press as soon as the key guard lets it through.
+    for (int k = t + 1; k < t + guardSteps_ && k < HORIZON; ++k) {
+        --budget_;
+        if (!Step(pressed, AutoplayAction::None)) return {};
+    }
+    const int second = t + guardSteps_;
+    if (second >= HORIZON - 1 || !Allowed(*rules_, pressed, action)) return {};
+    --budget_;
+    if (!Step(pressed, action)) return {};
+    return Search(pressed, second + 1, second + guardSteps_, 1);
+}
+
+void AutoplayPlanner::TimePress(AutoplayAction action, float fromZ, float toZ, float nextZ) {
+    pressNow_ = AutoplayAction::None;
+    if (action == AutoplayAction::None) {
+        window_.action = AutoplayAction::None;
+        return;
+    }
+    // The same plan as at the last look keeps where its steps began, which
+    // the look itself no longer sees once they have begun.
+    const bool same = window_.action == action && std::fabs(window_.toZ - toZ) < WINDOW_MATCH;
+    window_.fromZ = same ? std::min(window_.fromZ, fromZ) : fromZ;
+    window_.toZ = toZ;
+    window_.action = action;
+    if (nextZ >= (window_.fromZ + window_.toZ) / 2) pressNow_ = action;
+}
+
+AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstStep) {
+    // Searches below the top depth leave the kept rollout's states alone.
+    const auto& states = states_[MAX_DEPTH];
+    struct Press {
+        AutoplayAction action;
+        int times;
+    };
+    constexpr Press PRESSES[] = {{AutoplayAction::Left, 1}, {AutoplayAction::Right, 1}, {AutoplayAction::Jump, 1},
+                                 {AutoplayAction::Left, 2}, {AutoplayAction::Right, 2}};
+    Outcome best = rollout;
+    // The steps at which the best plan's first press works: one run of them.
+    const Press* bestPress = nullptr;
+    int first = 0, last = 0;
+    // A rollout that died needs a press anyway: any may be the one that also collects most.
+    const bool anyPress = rolloutDied_;
+    const int lastPress = std::min(rolloutLast_, firstStep + STEER_REACH);
+    for (int t = firstStep + NEXT_FRAME_STEPS; t <= lastPress && budget_ > 0; t += STEER_STRIDE) {
+        const AutoplayBody& before = states[std::size_t(t - firstStep)];
+        for (const Press& press : PRESSES) {
+            if (!Allowed(*rules_, before, press.action) || (!anyPress && !Worth(press.action, before, rolloutEnd_)))
+                continue;
+            const Outcome found = PressAndSearch(before, t, press.action, press.times);
+            if (!found.survived) continue;
+            if (found.score > best.score + SCORE_TIE) {
+                best = found;
+                bestPress = &press;
+                first = last = t;
+            } else if (&press == bestPress && found.score > best.score - SCORE_TIE && t == last + STEER_STRIDE) {
+                last = t;
+            }
+        }
+    }
+    TimePress(bestPress ? bestPress->action : AutoplayAction::None, states[std::size_t(first - firstStep)].position.z,
+              states[std::size_t(last - firstStep)].position.z, states[std::size_t(NEXT_FRAME_STEPS)].position.z);
+    return best;
+}
+
 AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
                                        int firstStep, int guardSteps) {
     rules_ = &rules;
@@ -231,7 +358,7 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
         budget_ = OPTION_BUDGET;
         Outcome outcome;
         if (option == AutoplayAction::None) {
-            outcome = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
+            outcome = SteerLater(Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH), firstStep);
         } else {
             AutoplayBody pressed = ready;
             if (!Step(pressed, option)) continue;
@@ -239,6 +366,8 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
         }
         const float value = outcome.score + (option == AutoplayAction::None ? KEEP_STILL_BONUS : 0) -
                             (option == AutoplayAction::Jump ? JUMP_COST : 0);
+        // The steering press whose time has come, when pressing it now works.
+        if (option == pressNow_ && outcome.survived) return option;
         const bool better = !any || (outcome.survived && !chosenOutcome.survived) ||
                             (outcome.survived == chosenOutcome.survived &&
                              (outcome.survived ? value > chosenValue : outcome.deathStep > chosenOutcome.deathStep));

@@ -4,7 +4,11 @@
 // gravity, landing and falling, against the boxes it sees) and picks what to
 // press now. Pressing nothing is preferred while some later presses still
 // save the run, so it acts at the moment a person would have to; among the
-// choices that survive it takes the one that collects the most.
+// choices that survive it takes the one that collects the most. Pressing
+// nothing is worth what the best press later (one, or two lane changes in a
+// row) makes of it, so the autoplay stays on the coins of its lane until it
+// goes for the next ones, and it makes such a press in the middle of the
+// steps at which it works, leaving room for the model's errors.
 //
 // The search is depth-first and lazy: a rollout with no presses runs until
 // the model dies, then presses are tried at earlier steps (jumps or lane
@@ -57,6 +61,8 @@ struct AutoplayBody {
     bool grounded = true;
     // The height of the ground last stood on.
     float groundY = 0;
+    // Fixed steps played forward from the look, which moving blocks have moved for.
+    int step = 0;
     // What was picked up so far, and which of the view's pickups.
     float score = 0;
     std::bitset<AutoplayView::MAX_PICKUPS> taken;
@@ -76,6 +82,12 @@ public:
     // Blocks are kept this much further away than the model would need.
     static constexpr float BLOCK_MARGIN = 0.15f;
     static constexpr float BLOCK_MARGIN_Y = 0.1f;
+    // How densely and how far ahead later presses are tried for the pickups
+    // a rollout leaves (what lies further is judged at later looks).
+    static constexpr int STEER_STRIDE = 8;
+    static constexpr int STEER_REACH = 110;
+    // Model steps one such try may spend, mending a death included.
+    static constexpr long CANDIDATE_BUDGET = 1500;
 
     AutoplayPlanner();
 
@@ -121,6 +133,21 @@ private:
     Outcome Search(const AutoplayBody& start, int from, int earliest, int depth);
     // Jumps first when the model died low (a low block, a gap), lane changes first otherwise.
     void OrderActions(const AutoplayBody& before, std::array<AutoplayAction, 3>& order) const;
+    // What pressing nothing now makes at best: `rollout` (the search from
+    // `firstStep`, whose plain rollout's states are kept at the top depth)
+    // or one later press, or two lane changes in a row, that collect more.
+    Outcome SteerLater(Outcome rollout, int firstStep);
+    // Whether a press of `action` from `at` could reach a pickup the rollout (ending at `end`) did not take.
+    bool Worth(AutoplayAction action, const AutoplayBody& at, const AutoplayBody& end) const;
+    // Presses `action` at step `t` from `before` (`times` presses in a row,
+    // as the key guard allows them) and searches on, mending a death with
+    // one more press, within a share of the budget.
+    Outcome PressAndSearch(const AutoplayBody& before, int t, AutoplayAction action, int times);
+    Outcome PressAndSearchWithin(const AutoplayBody& before, int t, AutoplayAction action, int times);
+    // Where along z the steps lie at which the best plan's first press
+    // works, as far as the look sees them; sets pressNow_ once the middle of
+    // them (since the plan was first seen) has come.
+    void TimePress(AutoplayAction action, float fromZ, float toZ, float nextZ);
 
     const AutoplayRules* rules_ = nullptr;
     const AutoplayView* view_ = nullptr;
@@ -133,6 +160,19 @@ private:
     long budget_ = 0;
     // The states of one rollout per depth, before each step.
     std::array<std::array<AutoplayBody, HORIZON + 1>, MAX_DEPTH + 1> states_;
+    // The last plain rollout at the top depth: where it ended, its last
+    // kept state's step, and whether it died.
+    AutoplayBody rolloutEnd_;
+    int rolloutLast_ = 0;
+    bool rolloutDied_ = false;
+    // The steering plan being followed across looks, and its press when due now.
+    struct Window {
+        AutoplayAction action = AutoplayAction::None;
+        float fromZ = 0;
+        float toZ = 0;
+    };
+    Window window_;
+    AutoplayAction pressNow_ = AutoplayAction::None;
 };
 
 }  // namespace prism

@@ -9,7 +9,9 @@
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
+#include "platform/core/time.hpp"
 #include "world/diamond_coin.hpp"
+#include "world/moving_game_item.hpp"
 
 namespace prism {
 namespace {
@@ -23,12 +25,21 @@ bool Within(const GameObject& object, const GameObject& root) {
         if (o == &root) return true;
     return false;
 }
+// How far a block moving at a constant speed for good moves each fixed step; zero for any other.
+Vec3 StepOf(const GameObject& block) {
+    const MovingGameItem* moving = block.GetComponent<MovingGameItem>();
+    if (!moving || !moving->isActiveAndEnabled() || moving->stopMovingTime > 0 ||
+        moving->updateType != MovingGameItem::UpdateType::PhysicsStep)
+        return Vec3::zero();
+    return moving->speed * Time::FIXED_DELTA_TIME;
+}
 }  // namespace
 
 AutoplayView::AutoplayView() {
     seen_.reserve(COLLIDER_CAPACITY);
     supports_.reserve(BOX_CAPACITY);
     blocks_.reserve(BOX_CAPACITY);
+    movingBlocks_.reserve(BOX_CAPACITY);
     zones_.reserve(BOX_CAPACITY);
     pickups_.reserve(MAX_PICKUPS);
 }
@@ -37,6 +48,7 @@ void AutoplayView::Look(const PlayerController& player, float behind, float ahea
     seen_.clear();
     supports_.clear();
     blocks_.clear();
+    movingBlocks_.clear();
     zones_.clear();
     pickups_.clear();
     const GameObject& self = player.gameObject();
@@ -65,7 +77,10 @@ void AutoplayView::Look(const PlayerController& player, float behind, float ahea
                 pickups_.push_back({s.box, owner.GetComponent<DiamondCoin>() ? DIAMOND_VALUE : 1.0f});
             }
         } else if (owner.CompareTag(BlockCollisionProcessor::BLOCK_TAG)) {
-            blocks_.push_back(s.box);
+            if (const Vec3 step = StepOf(owner); step == Vec3::zero())
+                blocks_.push_back(s.box);
+            else
+                movingBlocks_.push_back({s.box, step});
         } else {
             supports_.push_back(s.box);
         }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/math.hpp"
 #include "platform/physics/bounds.hpp"
 
 namespace prism {
@@ -35,8 +36,15 @@ public:
 
     // Solid boxes that are not blocks: road surfaces.
     const std::vector<Bounds>& supports() const { return supports_; }
-    // Solid "Block" boxes: touching one ends the run.
+    // Solid "Block" boxes that stand still: touching one ends the run.
     const std::vector<Bounds>& blocks() const { return blocks_; }
+    // A block that moves at a constant speed for good (an oncoming block of
+    // a checkpoint level): its box now and how far it moves each fixed step.
+    struct MovingBlock {
+        Bounds box;
+        Vec3 step;
+    };
+    const std::vector<MovingBlock>& movingBlocks() const { return movingBlocks_; }
     // "RoadBlock" triggers: entering one ends the run.
     const std::vector<Bounds>& zones() const { return zones_; }
     // "PickUp" triggers, nearest first.
@@ -50,6 +58,7 @@ private:
     std::vector<Seen> seen_;
     std::vector<Bounds> supports_;
     std::vector<Bounds> blocks_;
+    std::vector<MovingBlock> movingBlocks_;
     std::vector<Bounds> zones_;
     std::vector<Pickup> pickups_;
 };
