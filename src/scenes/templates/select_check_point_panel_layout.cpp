@@ -106,7 +106,7 @@ void BuildLevelButton(GameObject& grid, const CheckPointLevel& level, int index)
 void BuildLevelGrid(GameObject& panel, const std::vector<CheckPointLevel>& levels) {
     const int rows = (int(levels.size()) + GRID_COLUMNS - 1) / GRID_COLUMNS;
     const Vec2 size{2 * GRID_PADDING + LEVEL_CELL.x * GRID_COLUMNS, 2 * GRID_PADDING + LEVEL_CELL.y * float(rows)};
-    GameObject& grid = PlaceUIObject(LEVEL_BUTTONS_NAME, panel, {0, 0.5f}, {0, 0.5f}, {40, -75}, size).gameObject();
+    GameObject& grid = PlaceUIObject(LEVEL_BUTTONS_NAME, panel, {0, 0.5f}, {0, 0.5f}, {40, -60}, size).gameObject();
     auto& plate = grid.AddComponent<Image>();
     plate.sprite = SpriteRegistry::ROUNDED_RECT;
     plate.color = GRID_COLOR;
