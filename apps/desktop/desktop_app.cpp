@@ -27,6 +27,7 @@
 #include "platform/ui/ui_event_system.hpp"
 #include "platform/ui/ui_input_module.hpp"
 #include "scenes/entry_scene.hpp"
+#include "scenes/preloads.hpp"
 #include "scenes/scene_registry.hpp"
 #include "social/dreamlo_board_client.hpp"
 
@@ -94,7 +95,11 @@ DesktopApp::DesktopApp(DesktopOptions options)
     if (options_.leaderboard) DreamloBoardClient::SetSharedServiceBaseUrl(*options_.leaderboard);
 
     RegisterScenes();
-    SceneManager::LoadScene(ENTRY_SCENE_NAME);
+    const std::string scene = options_.scene.value_or(ENTRY_SCENE_NAME);
+    if (!SceneManager::IsRegistered(scene)) throw DesktopUsageError("--scene: there is no scene named \"" + scene + "\"");
+    // The shared objects the entry scene would have made, as after a normal start.
+    if (scene != ENTRY_SCENE_NAME) CreatePreloads();
+    SceneManager::LoadScene(scene);
 }
 
 void DesktopApp::ApplyAdsChoice(DesktopOptions::Ads ads) {

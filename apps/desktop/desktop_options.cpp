@@ -8,13 +8,14 @@
 namespace prism {
 
 const char* const DESKTOP_USAGE =
-    "usage: prismrun [--data DIR] [--seed N] [--width W] [--height H] [--fullscreen]\n"
+    "usage: prismrun [--data DIR] [--seed N] [--scene NAME] [--width W] [--height H] [--fullscreen]\n"
     "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL] [--ads test|none]\n"
     "Plays Prism Run in a window. Keys: A or Left and D or Right change lane, Space, W or Up\n"
     "jumps, Escape pauses and resumes, F11 toggles full screen, F3 shows the frame rate and\n"
     "frame time. A game controller steers with its stick or d-pad, jumps with A, pauses with Start.\n"
     "  --data DIR            folder of the store file (default: $XDG_DATA_HOME/prismrun)\n"
     "  --seed N              seed of the game's random source (default: a new one each start)\n"
+    "  --scene NAME          scene to start in, such as CheckPoint (default: the entry scene, then Home)\n"
     "  --width W --height H  window size (default 1280x720)\n"
     "  --fullscreen          start in full screen\n"
     "  --screenshot FILE     write the window's picture as a PNG after S seconds, then quit\n"
@@ -52,6 +53,9 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
             if (o.dataDir->empty()) throw DesktopUsageError("--data needs a folder");
         } else if (flag == "--seed") {
             o.seed = Number<uint64_t>(flag, value());
+        } else if (flag == "--scene") {
+            o.scene = value();
+            if (o.scene->empty()) throw DesktopUsageError("--scene needs a scene name");
         } else if (flag == "--width" || flag == "--height") {
             const int size = Number<int>(flag, value());
             if (size < 64) throw DesktopUsageError(flag + " needs at least 64 pixels");

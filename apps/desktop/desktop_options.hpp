@@ -14,6 +14,9 @@ struct DesktopOptions {
     std::optional<std::string> dataDir;
     // Seed of the game's random source; none: a fresh one every start.
     std::optional<uint64_t> seed;
+    // The scene to start in, with the shared objects made first; none: the
+    // entry scene, which leads to Home.
+    std::optional<std::string> scene;
     // Write the window's picture to this PNG file, then quit.
     std::optional<std::string> screenshot;
     double screenshotAfter = 5;  // seconds of the engine's unscaled time

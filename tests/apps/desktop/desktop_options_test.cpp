@@ -24,12 +24,14 @@ TEST(DesktopOptions, DefaultsAndEveryFlag) {
     EXPECT_EQ(d.ads, DesktopOptions::Ads::Kept);
     EXPECT_EQ(ParseDesktopOptions({"--ads", "test"}).ads, DesktopOptions::Ads::Test);
     EXPECT_EQ(ParseDesktopOptions({"--ads", "none"}).ads, DesktopOptions::Ads::None);
+    EXPECT_FALSE(d.scene);
 
-    DesktopOptions o = ParseDesktopOptions({"--data", "/tmp/p", "--seed", "42", "--width", "800", "--height", "600",
+    DesktopOptions o = ParseDesktopOptions({"--data", "/tmp/p", "--seed", "42", "--scene", "CheckPoint", "--width", "800", "--height", "600",
                                             "--fullscreen", "--screenshot", "shot.png", "--screenshot-after", "2.5",
                                             "--leaderboard", "http://127.0.0.1:9999/lb/"});
     EXPECT_EQ(*o.leaderboard, "http://127.0.0.1:9999/lb/");
     EXPECT_EQ(*o.dataDir, "/tmp/p");
+    EXPECT_EQ(*o.scene, "CheckPoint");
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
@@ -49,6 +51,7 @@ TEST(DesktopOptions, BadCallsNameTheFlag) {
         {{"--ads", "real"}, "--ads needs test or none"},
         {{"--data"}, "--data needs a value"},
         {{"--data", ""}, "--data needs a folder"},
+        {{"--scene", ""}, "--scene needs a scene name"},
         {{"--seed", "-3"}, "--seed needs a number"},
         {{"--seed", "7x"}, "--seed needs a number"},
         {{"--width", "10"}, "--width needs at least 64"},
