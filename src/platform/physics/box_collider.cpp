@@ -1,7 +1,6 @@
 #include "platform/physics/box_collider.hpp"
 
 #include <cmath>
-#include <cstring>
 
 #include "platform/core/game_object.hpp"
 
@@ -9,14 +8,6 @@ namespace prism {
 
 namespace {
 Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-
-// Bitwise, so that every value (a NaN too) equals itself and -0 differs from 0.
-template <class T>
-bool Keep(T& kept, const T& now) {
-    if (std::memcmp(&kept, &now, sizeof(T)) == 0) return true;
-    kept = now;
-    return false;
-}
 }  // namespace
 
 Bounds BoxCollider::Compute() const {
@@ -29,22 +20,8 @@ Bounds BoxCollider::Compute() const {
 }
 
 Bounds BoxCollider::bounds() const {
-    bool same = Keep(placedCenter_, center) & Keep(placedSize_, size);
-    int depth = 0;
-    for (const Transform* t = &transform(); t; t = t->parent(), ++depth) {
-        if (depth == MAX_DEPTH) {
-            placedDepth_ = -1;
-            return Compute();
-        }
-        Placement& p = placed_[depth];
-        same = Keep(p.position, t->localPosition) & same;
-        same = Keep(p.rotation, t->localRotation) & same;
-        same = Keep(p.scale, t->localScale) & same;
-    }
-    if (!same || depth != placedDepth_) {
-        box_ = Compute();
-        placedDepth_ = depth;
-    }
+    const bool sameValues = KeepIfSame(placedCenter_, center) & KeepIfSame(placedSize_, size);
+    if (!placement_.Unchanged(transform()) || !sameValues) box_ = Compute();
     return box_;
 }
 

@@ -32,6 +32,11 @@ MeshFilter* MeshRenderer::meshFilter() const {
     return filter_.Get();
 }
 
+const Matrix4x4& MeshRenderer::localToWorld() const {
+    if (!placement_.Unchanged(transform())) localToWorld_ = Matrix4x4::LocalToWorld(transform());
+    return localToWorld_;
+}
+
 void MeshRenderer::OnEnable() { EnabledComponents<MeshRenderer>::Add(*this); }
 void MeshRenderer::OnDisable() { EnabledComponents<MeshRenderer>::Remove(*this); }
 

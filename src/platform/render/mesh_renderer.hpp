@@ -7,7 +7,9 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/placement_memo.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/matrix4x4.hpp"
 #include "platform/render/mesh_filter.hpp"
 
 namespace prism {
@@ -29,6 +31,9 @@ public:
 
     // The mesh filter on the same object, or null.
     MeshFilter* meshFilter() const;
+    // The object's local-to-world matrix, kept while the placement of the
+    // object and those above it stays the same.
+    const Matrix4x4& localToWorld() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -37,6 +42,8 @@ private:
     std::shared_ptr<Material> material_;
     bool ownsInstance_ = false;
     mutable Ref<MeshFilter> filter_;
+    mutable PlacementMemo placement_;
+    mutable Matrix4x4 localToWorld_;
 };
 
 }  // namespace prism

@@ -169,7 +169,7 @@ void RenderSystem::GatherItems() {
         const MeshFilter* filter = r->meshFilter();
         if (!filter || !filter->mesh || !Drawable(*filter->mesh)) continue;
         const Mesh& mesh = *filter->mesh;
-        Matrix4x4 model = Matrix4x4::LocalToWorld(r->transform());
+        const Matrix4x4& model = r->localToWorld();
         const MeshBounds& b = mesh.bounds();
         Vec3 centre = view_.view.MultiplyPoint3x4(model.MultiplyPoint3x4(b.center));
         float radius = b.extents.Length() * model.MaxScale();

@@ -123,6 +123,8 @@ Rect RectTransform::screenRect() {
 Rect RectTransform::LaidOutScreenRect() const { return ScreenRectOf(rect()); }
 
 Rect RectTransform::ScreenRectOf(const Rect& r) const {
+    const bool sameRect = KeepIfSame(screenOwn_, r);
+    if (screenPlacement_.Unchanged(transform()) && sameRect) return screenRect_;
     const Transform& t = transform();
     Vec3 corners[4] = {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0}),
                        t.TransformPoint({r.xMin(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMax(), 0})};
@@ -133,7 +135,8 @@ Rect RectTransform::ScreenRectOf(const Rect& r) const {
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
-    return Rect::MinMax(x0, y0, x1, y1);
+    screenRect_ = Rect::MinMax(x0, y0, x1, y1);
+    return screenRect_;
 }
 
 void RectTransform::OnEnable() { SyncUpwards(gameObject()); }

@@ -17,6 +17,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/placement_memo.hpp"
 #include "platform/ui/rect.hpp"
 
 namespace prism {
@@ -56,7 +57,9 @@ public:
     // The same when the parent's rectangle is already known (a pass from the
     // top down); returns this object's rectangle, as rect() would.
     Rect SyncIn(const Rect& parentRect);
-    // LaidOutScreenRect() for an object whose rectangle is `own`.
+    // LaidOutScreenRect() for an object whose rectangle is `own`; kept from
+    // the last call while `own` and the placement of the object and those
+    // above it are the same.
     Rect ScreenRectOf(const Rect& own) const;
 
     void OnEnable() override;
@@ -74,6 +77,9 @@ private:
     Vec2 anchoredPosition_{};
     // The transform position the layout wrote last; anything else was moved from outside.
     Vec2 applied_{};
+    mutable PlacementMemo screenPlacement_;
+    mutable Rect screenOwn_;
+    mutable Rect screenRect_;
 };
 
 // A new object with a RectTransform under `parent`.
