@@ -14,6 +14,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "player/camera_follow.hpp"
+#include "player/lane_color_blend.hpp"
 
 namespace prism {
 namespace {
@@ -217,7 +218,7 @@ void PlayerController::LateUpdate() {
     const float t = Clamp01(Time::deltaTime() * switchRoadSmooth);
     for (auto& part : skinableObjects) {
         Material& own = Ref<MeshRenderer>(part->GetComponent<MeshRenderer>()).Require().material();
-        own.SetColor(Color::Lerp(own.color(), target, t));
+        own.SetColor(BlendLaneColor(own.color(), target, t));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/game_play_hud_controller.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -41,7 +42,10 @@ void GamePlayHUDController::SetCollected(int type, Coin&, int totalPickups) {
     }
     Slider* slider = collectedSliders[std::size_t(type)].Get();
     if (!slider) return;
-    if (tasks[std::size_t(type)] == 0) slider->SetMaxValue(float(totalPickups));
+    if (tasks[std::size_t(type)] == 0) {
+        const int steps = std::max(1, (totalPickups + UNTASKED_BAR_STEP - 1) / UNTASKED_BAR_STEP);
+        slider->SetMaxValue(float(steps * UNTASKED_BAR_STEP));
+    }
     slider->SetValue(float(totalPickups));
 }
 
@@ -52,7 +56,7 @@ void GamePlayHUDController::UpdateTaskSlider() {
         if (tasks[i] != 0) {
             slider->SetMaxValue(float(tasks[i]));
         } else {
-            slider->SetMaxValue(1);
+            slider->SetMaxValue(float(UNTASKED_BAR_STEP));
             slider->SetValue(0);
         }
     }

@@ -2,7 +2,8 @@
 // The in-run heads-up display: the distance run, a banner whenever an air
 // combo reaches the accepted length, and one bar per colour that fills as
 // coins of that colour are picked — towards the level's target for that
-// colour, or full from the first coin when the colour has no target.
+// colour, or, when the colour has no target, towards the next multiple of
+// UNTASKED_BAR_STEP, so every coin visibly adds to the bar.
 //
 // Hidden from its first frame until the player is ready, then shown while the
 // run goes on (a pause does not hide it), hidden for good at Over. Its parts
@@ -32,6 +33,8 @@ public:
     static constexpr const char* SHOW_COMBO_TRIGGER = "ShowCombo";
     // The banner is this followed by the combo count (not localised).
     static constexpr const char* COMBO_TEXT_PREFIX = "Combo x";
+    // A bar without a target spans this many coins, then the next as many more.
+    static constexpr int UNTASKED_BAR_STEP = 10;
 
     Ref<Text> comboText;
     Ref<Text> distanceText;
@@ -51,7 +54,7 @@ public:
     // A pickup of colour `type`, whose per-colour total is now `totalPickups`.
     void SetCollected(int type, Coin& picked, int totalPickups);
     // A bar with a target gets the target as its maximum (value kept); one
-    // without gets maximum 1 and value 0.
+    // without gets maximum UNTASKED_BAR_STEP and value 0.
     void UpdateTaskSlider();
     void GameStart();
     void GameOver();

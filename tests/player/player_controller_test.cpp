@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/mesh_renderer.hpp"
+#include "player/lane_color_blend.hpp"
 #include "player/camera_follow.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player_fixture.hpp"
@@ -252,7 +253,7 @@ TEST_F(PlayerTest, BodyFadesIntoTheLaneColour) {
     const Color before = partColor("Main/Body");
     Step(RIGHT);
     const Color blue = player.roadColors[2]->color();
-    const Color expected = Color::Lerp(before, blue, DT * player.switchRoadSmooth);
+    const Color expected = BlendLaneColor(before, blue, DT * player.switchRoadSmooth);
     EXPECT_NEAR(partColor("Main/Body").b, expected.b, 1e-5f);
     EXPECT_NEAR(partColor("Main/Body").r, expected.r, 1e-5f);
     Frames(200);

@@ -135,22 +135,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 {6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HUDTest, WithoutTargetsEveryBarStartsEmptyAndFollowsItsColoursTotal) {
+TEST_F(HUDTest, WithoutTargetsEveryBarStartsEmptyAndGrowsCoinByCoin) {
     StartRunning();
-    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 1}, Bar{0, 1}, Bar{0, 1}));
+    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 10}, Bar{0, 10}, Bar{0, 10}));
     // The player runs in the middle lane, which is yellow.
     PickupAt(0, Z() + 3);
     PickupAt(0, Z() + 6);
     RunUntil([&] { return pickup.pickups[1] == 1; });
-    EXPECT_EQ(BarOf(1), (Bar{1, 1}));
+    EXPECT_EQ(BarOf(1), (Bar{1, 10}));
     RunUntil([&] { return pickup.pickups[1] == 2; });
-    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 1}, Bar{2, 2}, Bar{0, 1}));
+    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 10}, Bar{2, 10}, Bar{0, 10}));
+    // A full bar spans the next ten.
+    Coin& coin = GameObject::Create("Coin").AddComponent<Coin>();
+    for (auto [total, max] : {std::pair{10, 10.0f}, {11, 20.0f}, {20, 20.0f}, {21, 30.0f}}) {
+        hud.SetCollected(1, coin, total);
+        EXPECT_EQ(BarOf(1), (Bar{float(total), max})) << total;
+    }
 }
 
 TEST_F(HUDTest, ATargetSetsTheMaximumAndTheBarFillsUntilFull) {
     StartRunning();
     hud.SetCollectTask({40, 0, 0});
-    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 40}, Bar{0, 1}, Bar{0, 1}));
+    EXPECT_THAT(Bars(), ElementsAre(Bar{0, 40}, Bar{0, 10}, Bar{0, 10}));
     Coin& coin = GameObject::Create("Coin").AddComponent<Coin>();
     for (auto [total, shown] : {std::pair{1, 1.0f}, {39, 39.0f}, {40, 40.0f}, {41, 40.0f}}) {
         hud.SetCollected(0, coin, total);
@@ -160,7 +166,7 @@ TEST_F(HUDTest, ATargetSetsTheMaximumAndTheBarFillsUntilFull) {
     hud.SetCollectTask({10, 0, 0});
     EXPECT_EQ(BarOf(0), (Bar{10, 10}));
     hud.SetCollectTask({0, 0, 0});
-    EXPECT_EQ(BarOf(0), (Bar{0, 1}));
+    EXPECT_EQ(BarOf(0), (Bar{0, 10}));
 }
 
 TEST_F(HUDTest, ADiamondInTheBlueLaneLeavesTheCounterButFiresTheEventAndStoresTheDiamond) {
@@ -174,8 +180,8 @@ TEST_F(HUDTest, ADiamondInTheBlueLaneLeavesTheCounterButFiresTheEventAndStoresTh
     EXPECT_THAT(events, ElementsAre(std::pair{2, 0}));
     EXPECT_EQ(pickup.pickups, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(PlayerAssetsCenter::AddDiamonds(2, 0), 1) << "one blue diamond stored";
-    // Nothing of blue collected: the bar without a target shows an empty range.
-    EXPECT_EQ(BarOf(2), (Bar{0, 0}));
+    // Nothing of blue collected: the bar without a target stays empty.
+    EXPECT_EQ(BarOf(2), (Bar{0, 10}));
     EXPECT_EQ(hud.collectedSliders[2]->normalizedValue(), 0);
     pickup.onPickup.Remove(this);
 }

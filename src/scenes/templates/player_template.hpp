@@ -8,6 +8,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/render/material.hpp"
+#include "scenes/templates/lane_colors.hpp"
 
 namespace prism {
 
@@ -18,9 +19,9 @@ struct PlayerTemplateSettings {
     float laneWidth = 2;
     // Shared by every instance, and read by the item generator to tint items.
     std::array<std::shared_ptr<Material>, 3> roadColors = {
-        std::make_shared<Material>("RoadRed", Color(0.90f, 0.22f, 0.20f)),
-        std::make_shared<Material>("RoadYellow", Color(1.00f, 0.80f, 0.15f)),
-        std::make_shared<Material>("RoadBlue", Color(0.20f, 0.45f, 0.95f)),
+        std::make_shared<Material>("RoadRed", LANE_COLORS[0]),
+        std::make_shared<Material>("RoadYellow", LANE_COLORS[1]),
+        std::make_shared<Material>("RoadBlue", LANE_COLORS[2]),
     };
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/templates/road_piece_template.hpp"
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
+#include "scenes/templates/lane_colors.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "scenes/templates/roadside_props.hpp"
 #include "world/auto_recycle_behind_target.hpp"
@@ -18,14 +20,20 @@ namespace {
 // into a step touches it no later than the slab.
 constexpr float FACE_LEAD = 0.05f;
 constexpr float FACE_THICKNESS = 0.3f;
-// Lane dividers lie between the three lanes, which are 2 units apart.
-constexpr float DIVIDER_X = 1;
+// The three lanes are 2 units apart.
+constexpr float LANE_SPACING = 2;
 constexpr float PILLAR_HEIGHT = 20;
 constexpr float TILE_WIDTH = 40;
 constexpr float TILE_DEPTH = 18;
+// Each lane's strip: most of the lane's width, so the grey road between
+// two strips parts the lanes; its colour a little toned towards the road's
+// so the runner, tinted in full, stands out on it.
+constexpr float STRIP_WIDTH = 1.4f;
+constexpr float STRIP_TONE = 0.35f;
 
 struct PieceLook {
-    std::shared_ptr<Material> surface, stripe, kerb, pillar, tile;
+    std::shared_ptr<Material> surface, kerb, pillar, tile;
+    std::array<std::shared_ptr<Material>, 3> strips;
     RoadsideLook props;
 };
 
@@ -36,10 +44,11 @@ std::shared_ptr<Material> MakeMaterial(const RoadPieceSettings& s, const char* p
 PieceLook MakeLook(const RoadPieceSettings& s) {
     PieceLook look;
     look.surface = MakeMaterial(s, "Surface", s.surfaceColor);
-    look.stripe = MakeMaterial(s, "Stripe", s.stripeColor);
     look.kerb = MakeMaterial(s, "Kerb", s.kerbColor);
     look.pillar = MakeMaterial(s, "Pillar", s.pillarColor);
     look.tile = MakeMaterial(s, "Tile", s.tileColor);
+    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane)
+        look.strips[lane] = MakeMaterial(s, "LaneStrip", Color::Lerp(LANE_COLORS[lane], s.surfaceColor, STRIP_TONE));
     look.props.prop = MakeMaterial(s, "Prop", s.propColor);
     look.props.accent = MakeMaterial(s, "PropAccent", s.propAccentColor);
     if (s.archColors.size() != 3)
@@ -74,8 +83,6 @@ void BuildPiece(GameObject& o, const RoadPieceSettings& s, float length, Roadsid
     faceBox.size = {s.width, faceHeight, FACE_THICKNESS};
 
     for (float side : {-1.0f, 1.0f}) {
-        AddMeshPart(o, "Divider", PrimitiveMeshes::Cube(), {side * DIVIDER_X, 0.01f, 0}, {0.08f, 0.02f, length},
-                    look.stripe);
         AddMeshPart(o, "Kerb", PrimitiveMeshes::Cube(), {side * (s.width / 2 - 0.15f), 0.06f, 0},
                     {0.3f, 0.12f, length}, look.kerb);
         AddMeshPart(o, "Tile", PrimitiveMeshes::Cube(), {side * (s.width / 2 + 4 + TILE_WIDTH / 2), -TILE_DEPTH, 0},
@@ -84,6 +91,9 @@ void BuildPiece(GameObject& o, const RoadPieceSettings& s, float length, Roadsid
     for (float z : PropRows(length))
         AddMeshPart(o, "Pillar", PrimitiveMeshes::Cube(), {0, -s.thickness - PILLAR_HEIGHT / 2, z},
                     {1.2f, PILLAR_HEIGHT, 1.2f}, look.pillar);
+    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane)
+        AddMeshPart(o, "LaneStrip", PrimitiveMeshes::Cube(), {(float(lane) - 1) * LANE_SPACING, 0.005f, 0},
+                    {STRIP_WIDTH, 0.01f, length}, look.strips[lane]);
     AddRoadsideProps(o, props, s.width, length, look.props);
 }
 

@@ -5,7 +5,7 @@
 // face, from just below the top down to well below the slab, is a "Block":
 // running into a step up ends the run as running into a wall does, instead of
 // pinning the player against the step or letting it run on under the piece.
-// Lane dividers, kerbs, pillars, scenery tiles far below and one kind of
+// A strip in each lane's colour ("LaneStrip", left to right), kerbs, pillars, scenery tiles far below and one kind of
 // roadside props come with it, so they are pooled and recycled with the piece.
 #include <string>
 #include <vector>
@@ -32,8 +32,8 @@ struct RoadPieceSettings {
     // the piece is recycled: half its length plus what the camera still sees.
     float recycleBehind = 70;
     Color surfaceColor{0.55f, 0.57f, 0.62f};
-    Color stripeColor{0.95f, 0.95f, 0.95f};
-    Color kerbColor{0.85f, 0.3f, 0.25f};
+    // Neutral, so that only the lane strips carry the lane colours.
+    Color kerbColor{0.82f, 0.83f, 0.86f};
     Color pillarColor{0.4f, 0.42f, 0.48f};
     Color tileColor{0.35f, 0.6f, 0.35f};
     Color propColor{0.9f, 0.9f, 0.8f};
@@ -51,7 +51,6 @@ struct RoadPieceSettings {
         v("faceDepth", faceDepth);
         v("recycleBehind", recycleBehind);
         v("surfaceColor", surfaceColor);
-        v("stripeColor", stripeColor);
         v("kerbColor", kerbColor);
         v("pillarColor", pillarColor);
         v("tileColor", tileColor);

@@ -49,12 +49,30 @@ TEST_F(MainGameFrame, AfterTheFirstLandingSkyRoadPlayerAndDistanceShow) {
     EXPECT_GT(sky.b, sky.r + 0.1f) << sky;
     EXPECT_GT(sky.b, 0.5f) << sky;
 
-    // The road a few metres ahead of the player, lit from above.
-    const Vec3 ahead = player.transform().position() + Vec3{0, 0, 6};
+    // The road a few metres ahead of the player, lit from above, in the grey
+    // between the middle lane's strip and the right one's.
+    const Vec3 ahead = player.transform().position() + Vec3{1, 0, 6};
     auto [roadX, roadY] = ScreenOf(ahead);
     const Rgb road = At(frame, roadX, roadY);
     EXPECT_LT(road.DistanceTo(Lit(GroundColorUnder(ahead), {0, 1, 0})), 0.04f) << "road " << road;
     EXPECT_GT(road.DistanceTo(sky), 0.1f);
+
+    // Each lane's strip shows its lane's colour, nearer to it than to the
+    // other two lanes' and to the grey road.
+    for (int lane = 0; lane < 3; ++lane) {
+        const Vec3 onStrip = Vec3{float(lane - 1) * 2, 0, player.transform().position().z + 9};
+        auto [sx, sy] = ScreenOf(onStrip);
+        const Rgb strip = At(frame, sx, sy);
+        float nearest = 1e9f;
+        int nearestLane = -1;
+        for (int other = 0; other < 3; ++other) {
+            const float d = strip.DistanceTo(Lit(player.roadColors[std::size_t(other)]->color(), {0, 1, 0}));
+            if (d < nearest) nearest = d, nearestLane = other;
+        }
+        EXPECT_EQ(nearestLane, lane) << "strip " << strip;
+        EXPECT_LT(nearest, road.DistanceTo(Lit(player.roadColors[std::size_t(lane)]->color(), {0, 1, 0})))
+            << "lane " << lane << " " << strip << " is coloured, not grey";
+    }
 
     // The player in the middle of the screen, in the middle lane's yellow.
     const Color yellow = player.roadColors[1]->color();

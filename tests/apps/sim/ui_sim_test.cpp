@@ -92,7 +92,7 @@ TEST_F(UISimTest, AScriptedRunShowsTheHUDAndPausesAndResumesThroughThePauseScree
     EXPECT_EQ(report["hud"]["combo"], "Combo x4");
 
     // Every coin picked fills the bar of its colour; without level targets a
-    // bar's maximum follows the total, so it is full from the first coin.
+    // bar spans the next ten coins, so each coin shows.
     const auto pickups = Events(report, "pickup");
     ASSERT_FALSE(pickups.empty()) << "the seeded road puts coins in the player's way";
     const auto bars = Events(report, "hudBar");
@@ -100,7 +100,7 @@ TEST_F(UISimTest, AScriptedRunShowsTheHUDAndPausesAndResumesThroughThePauseScree
         if (p["total"] == 0) continue;  // a diamond counts nothing
         bool shown = false;
         for (const auto& b : bars)
-            shown = shown || (b["index"] == p["roadIndex"] && b["value"] == p["total"] && b["max"] == p["total"] &&
+            shown = shown || (b["index"] == p["roadIndex"] && b["value"] == p["total"] && b["max"] == (p["total"].get<int>() + 9) / 10 * 10 &&
                               std::abs(b["time"].get<double>() - p["time"].get<double>()) < 0.02);
         EXPECT_TRUE(shown) << "no bar for " << p.dump();
     }
