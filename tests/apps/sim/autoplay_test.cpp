@@ -30,10 +30,28 @@ using PlayerState = PlayerController::PlayerState;
 
 class AutoplayTest : public ::testing::TestWithParam<const char*> {};
 
+std::size_t SubtreeSize(const GameObject& o) {
+    std::size_t n = 1;
+    for (const auto& child : o.children()) n += SubtreeSize(*child);
+    return n;
+}
+
+// The objects of the largest road piece standing: the road's pool may still
+// add one in the second minute.
+std::size_t RoadPieceSize(Engine& engine) {
+    std::vector<AutoRecycleBehindTarget*> recyclers;
+    engine.FindObjectsOfType(recyclers);
+    std::size_t largest = 0;
+    for (auto* r : recyclers)
+        if (r->gameObject().Find("Surface")) largest = std::max(largest, SubtreeSize(r->gameObject()));
+    return largest;
+}
+
 TEST_P(AutoplayTest, PlaysTwoMinutesPickingUpEveryColourInABoundedWorld) {
     AutoplayRun run(GetParam(), 11);
     run.RunSeconds(60);
     const std::size_t objectsAtOneMinute = run.GetEngine().ObjectCount();
+    const std::size_t pieceSize = RoadPieceSize(run.GetEngine());
     run.RunSeconds(60);
 
     PlayerController* player = run.Player();
@@ -44,7 +62,7 @@ TEST_P(AutoplayTest, PlaysTwoMinutesPickingUpEveryColourInABoundedWorld) {
     for (int colour = 0; colour < 3; ++colour) EXPECT_GT(pickups[std::size_t(colour)], 10) << colour;
     // Pools grow only while a template's instances are all in use at once; a
     // leak would make at least one object per block placed (one a second).
-    EXPECT_LT(run.GetEngine().ObjectCount(), objectsAtOneMinute + 60);
+    EXPECT_LT(run.GetEngine().ObjectCount(), objectsAtOneMinute + 60 + pieceSize);
     EXPECT_EQ(Log::Count(LogLevel::Exception) + Log::Count(LogLevel::Error), 0);
 }
 
