@@ -7,6 +7,7 @@
 #include "app/replay_codec.hpp"
 #include "app/replay_store.hpp"
 #include "platform/net/net.hpp"
+#include "social/score_outbox.hpp"
 
 namespace prism {
 namespace {
@@ -41,18 +42,45 @@ bool DreamloBoardClient::IsServiceBaseUrl(std::string_view url) {
 
 DreamloBoardClient::DreamloBoardClient() : lastRequestTime(Clock::LocalNowTicks()) {}
 
-void DreamloBoardClient::Start() { responseText.clear(); }
+void DreamloBoardClient::Start() {
+    responseText.clear();
+    // A score of an earlier launch that never got its answer.
+    SendPending();
+}
 
 void DreamloBoardClient::SubmitScore(const std::string& playerName, int32_t score, int32_t seconds,
                                      const std::string& shortText) {
+    const PendingScore submission{playerName, score, seconds, shortText};
+    // Kept first: a throttled or unanswered submission, or a kill, loses nothing.
+    ScoreOutbox::Keep(publicCode, submission);
     if (IsThrottled()) return;
-    if (sendsReplay) {
-        if (const std::string replay = ReplayOf(score); !replay.empty()) {
-            Send(SubmitReplayUrl(playerName, score, seconds, shortText), replay, "score submission");
-            return;
-        }
-    }
-    Send(SubmitUrl(playerName, score, seconds, shortText), "score submission");
+    Submit(submission, true);
+}
+
+bool DreamloBoardClient::HasUnsentScore() const {
+    return submissionsUnderWay == 0 && ScoreOutbox::Pending(publicCode).has_value();
+}
+
+void DreamloBoardClient::SendPending() {
+    if (submissionsUnderWay > 0) return;
+    const std::optional<PendingScore> pending = ScoreOutbox::Pending(publicCode);
+    if (!pending || IsThrottled()) return;
+    Submit(*pending, false);
+}
+
+void DreamloBoardClient::Submit(const PendingScore& submission, bool readsBoard) {
+    ++submissionsUnderWay;
+    auto answered = [submission](DreamloBoardClient& client, const HttpResponse& response) {
+        --client.submissionsUnderWay;
+        if (ScoreOutbox::IsFinalAnswer(response.status)) ScoreOutbox::Answered(client.publicCode, submission);
+    };
+    const std::string replay = sendsReplay ? ReplayOf(submission.score) : std::string();
+    if (!replay.empty())
+        Send(SubmitReplayUrl(submission.name, submission.score, submission.seconds, submission.text), replay,
+             "score submission", answered, false);
+    else
+        Send(SubmitUrl(submission.name, submission.score, submission.seconds, submission.text), {},
+             "score submission", answered, readsBoard);
 }
 
 std::string DreamloBoardClient::ReplayOf(int32_t score) const {
@@ -70,20 +98,26 @@ void DreamloBoardClient::RequestScores() {
 
 void DreamloBoardClient::Send(const std::string& url, const char* what) { Send(url, std::string(), what); }
 
-void DreamloBoardClient::Send(const std::string& url, const std::string& body, const char* what) {
-    auto answered = [self = Ref<DreamloBoardClient>(this), what](const HttpResponse& response) {
+void DreamloBoardClient::Send(const std::string& url, const std::string& body, const char* what,
+                              std::function<void(DreamloBoardClient&, const HttpResponse&)> answered,
+                              bool readsBoard) {
+    auto done = [self = Ref<DreamloBoardClient>(this), what, answered = std::move(answered),
+                 readsBoard](const HttpResponse& response) {
         DreamloBoardClient* client = self.Get();
         if (!client) return;
         // A failed request has no body: the board reads as empty until the next answer.
         if (!response.ok)
             Log::Warning("DreamloBoardClient \"" + client->leaderboardName + "\": " + what +
                          " failed: " + response.error);
-        client->responseText = response.body;
+        if (readsBoard) client->responseText = response.body;
+        if (answered) answered(*client, response);
+        // The board answers again: a score still waiting may go now.
+        if (response.ok) client->SendPending();
     };
     if (body.empty())
-        Net::Get(url, std::move(answered));
+        Net::Get(url, std::move(done));
     else
-        Net::Post(url, body, std::move(answered));
+        Net::Post(url, body, std::move(done));
 }
 
 bool DreamloBoardClient::IsThrottled() {

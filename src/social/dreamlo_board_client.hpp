@@ -12,18 +12,27 @@
 // Either answer is the board in pipe form (DreamloBoardRecord, one a line);
 // the client keeps the last one in `responseText`, in the service's order.
 //
+// A score goes to the board's outbox (ScoreOutbox) before it is sent, and
+// leaves it when the board has answered it. One that got no answer (offline,
+// the server down, throttled here or there) is sent again when the client
+// starts (the next launch) and after the board next answers a request, one
+// submission at a time.
+//
 // The client throttles itself: of attempts that each follow the one before
 // within 2 seconds, the first three go out and every later one is dropped
 // (with an error logged) until a pause of more than 2 seconds. Submissions
 // and lists of one board share the count.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/net/net_client.hpp"
 #include "social/dreamlo_board_record.hpp"
+#include "social/score_outbox.hpp"
 
 namespace prism {
 
@@ -57,6 +66,9 @@ public:
     DreamloBoardClient();
 
     void SubmitScore(const std::string& playerName, int32_t score, int32_t seconds, const std::string& shortText);
+    // Whether a score waits in the outbox with no submission of it under way:
+    // it will be sent when the board can be reached.
+    bool HasUnsentScore() const;
     void RequestScores();
     // None when `responseText` is empty; otherwise its lines without the empty ones.
     std::optional<std::vector<std::string>> ResponseLines() const;
@@ -84,8 +96,16 @@ public:
 private:
     // Sends the request and stores the answer's body when it arrives.
     void Send(const std::string& url, const char* what);
-    // The same, a POST of `body`.
-    void Send(const std::string& url, const std::string& body, const char* what);
+    // The same, a POST of `body`; `answered` runs first with the answer, and
+    // `readsBoard` says whether the answer is the board (add-replay answers
+    // "OK"; a score sent again must not disturb a board read under way).
+    void Send(const std::string& url, const std::string& body, const char* what,
+              std::function<void(DreamloBoardClient&, const HttpResponse&)> answered = {}, bool readsBoard = true);
+    // Sends the outbox's score, unless a submission is under way or the throttle holds it.
+    void SendPending();
+    void Submit(const PendingScore& submission, bool readsBoard);
+
+    int submissionsUnderWay = 0;
 };
 
 }  // namespace prism

@@ -23,6 +23,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/l10n/localization_manager.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/store_transaction.hpp"
@@ -47,6 +48,8 @@ namespace {
 using GameState = GameController::GameState;
 
 constexpr const char* NO_COMBO_TERM = "NoCombo";
+// The rank text while the score waits in the web board's outbox.
+constexpr const char* SCORE_WAITS_TERM = "WillBeSentWhenOnline";
 constexpr const char* X_COMBO_TERM = "XCombo";
 constexpr const char* COMBO_PARAMETER = "NUM";
 constexpr const char* SCORE_FORMAT_TERM = "ScoreFormat";
@@ -246,9 +249,19 @@ void GameOverHUDController::LoadScore(int oldRanking) {
 void GameOverHUDController::SetRankingChange(int oldRanking, int newRanking) {
     const RankingChange change = DecideRankingChange(oldRanking, newRanking);
     if (change.cacheNewRanking) SocialPlatformCenter::CachePlayerRanking(leaderboardId, newRanking);
+    std::string shown = change.text;
+    const DreamloSocialPlatform* web = DreamloSocialPlatform::Instance();
+    if (const DreamloBoardClient* board = web ? web->FindBoard(dreamloLeaderboardId) : nullptr;
+        board && board->HasUnsentScore()) {
+        std::string waits;
+        if (LocalizationManager::TryGetTranslation(SCORE_WAITS_TERM, waits))
+            shown += (shown.empty() ? "" : "  ") + waits;
+        else
+            Log::Warning(Describe() + ": no term \"" + SCORE_WAITS_TERM + "\"; the waiting score is not shown");
+    }
     if (Text* text = rankText.Get()) {
         text->richText = true;
-        text->SetText(change.text);
+        text->SetText(shown);
     }
 }
 

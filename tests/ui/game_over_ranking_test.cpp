@@ -70,10 +70,20 @@ protected:
         return body;
     }
 
-    // A game over with this best score, against a board answering `body`.
+    // The web board takes the player's submission of `score`.
+    void AnswerSubmission(int score) {
+        const DreamloBoardClient* client = DreamloSocialPlatform::Instance()->FindBoard(ENDLESS.publicCode);
+        net->SetResponse(client->SubmitUrl(DreamloSocialPlatform::playerId(), score, 0,
+                                           DreamloSocialPlatform::preferActiveSocialPlayerName()),
+                         {true, 200, "", ""});
+    }
+
+    // A game over with this best score, against a board answering `body`
+    // (and taking the score).
     std::string GameOver(int best, const std::string& body) {
         Clock::AdvanceFake(30);
         AnswerList(ENDLESS, body);
+        AnswerSubmission(best);
         screen->LoadRankingChange(best, best, true);
         Frames(4);
         return screen->rankText->text();
@@ -94,6 +104,28 @@ TEST_F(GameOverRankingTest, TheBestScoreGoesToTheWebBoardAndThenTheRankIsLoaded)
     EXPECT_EQ(urls[2], ListUrl(ENDLESS));
 }
 
+TEST_F(GameOverRankingTest, AScoreTheBoardDidNotAnswerIsShownAsWaitingAndSentAgainOnceTheBoardAnswers) {
+    Clock::AdvanceFake(30);
+    AnswerList(ENDLESS, Board(4, 420, 5));
+    screen->LoadRankingChange(420, 420, true);
+    Frames(4);
+    EXPECT_EQ(screen->rankText->PlainText(), "will be sent when online");
+    const auto& urls = net->RequestedUrls();
+    ASSERT_EQ(urls.size(), 4u);
+    EXPECT_EQ(urls[3], urls[0]) << "the list was answered, so the waiting score went again";
+    AnswerSubmission(420);
+    Clock::AdvanceFake(30);
+    net->SetResponse(ListUrl(ENDLESS), {true, 200, Board(4, 420, 5), ""});
+    DreamloSocialPlatform::Instance()->FindBoard(ENDLESS.publicCode)->RequestScores();
+    Frames(4);
+    ASSERT_EQ(urls.size(), 6u);
+    EXPECT_EQ(urls[5], urls[0]) << "sent once more, and answered this time";
+    EXPECT_FALSE(DreamloSocialPlatform::Instance()->FindBoard(ENDLESS.publicCode)->HasUnsentScore());
+    DreamloSocialPlatform::Instance()->FindBoard(ENDLESS.publicCode)->RequestScores();
+    Frames(4);
+    EXPECT_EQ(urls.size(), 7u) << "nothing waits: only the list goes";
+}
+
 TEST_F(GameOverRankingTest, AFirstRankIsOnlyCachedAndTheNextGameShowsTheRise) {
     EXPECT_EQ(GameOver(300, Board(57, 300, 60)), "");
     EXPECT_EQ(Cached(), 57);
@@ -111,6 +143,7 @@ TEST_F(GameOverRankingTest, NoRankOrAFailedLoadShowsNothingAndKeepsTheCache) {
     SocialPlatformCenter::CachePlayerRanking(ENDLESS.publicCode, 8);
     Clock::AdvanceFake(30);
     net->SetResponse(ListUrl(ENDLESS), {false, 500, "", "HTTP 500"});
+    AnswerSubmission(100);
     screen->LoadRankingChange(100, 100, false);
     // A failed list leaves no lines, so the load waits out its 5 seconds
     // and finds no data: nothing shown, the old rank stays cached.
@@ -145,6 +178,7 @@ TEST_F(GameOverRankingTest, WithAnotherActiveServiceTheRankComesFromIt) {
     PlayGamesPlatform::AddTestScore(ENDLESS.publicCode, "g-b", "B", 500);
     SocialPlatformCenter::CachePlayerRanking(ENDLESS.publicCode, 3);
     Clock::AdvanceFake(30);
+    AnswerSubmission(700);
     screen->LoadRankingChange(700, 700, true);
     Frames(40);
     EXPECT_EQ(screen->rankText->text(), "<color=white>2</color> <color=red> \xE2\x86\x91 1</color>");

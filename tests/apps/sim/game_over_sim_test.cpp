@@ -79,7 +79,7 @@ TEST_F(GameOverSimTest, ARunGoesAllTheWayRoundToAScoreABestScoreAndItsCoinsConve
     EXPECT_EQ(screen["texts"]["score"], "Score " + std::to_string(score));
     EXPECT_EQ(screen["texts"]["best"], "New Record!");
     EXPECT_EQ(screen["texts"]["combo"], "Combo x" + std::to_string(comboActions));
-    EXPECT_EQ(screen["texts"]["rank"], "");
+    EXPECT_EQ(screen["texts"]["rank"], "will be sent when online") << "offline, the score waits in the outbox";
     for (const char* name : {"HomeButton", "ReplayButton", "RankButton", "ShareButton"})
         EXPECT_EQ(screen["buttons"][name], (Json{{"visible", true}, {"interactable", true}})) << name;
     EXPECT_EQ(screen["buttons"]["MoreGameButton"]["visible"], false);

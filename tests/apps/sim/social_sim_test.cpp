@@ -65,7 +65,7 @@ TEST(SocialSim, TheFlagChoosesTheActiveService) {
     EXPECT_TRUE(game["signedIn"]);
     // Its own board holds this player alone: rank 1, cached, nothing to compare yet.
     EXPECT_EQ(game["cachedRank"], 1);
-    EXPECT_EQ(game["rankText"], "");
+    EXPECT_EQ(game["rankText"], "will be sent when online") << "the web board, offline, did not get the score";
 }
 
 TEST(SocialSim, ALeaderboardThatDoesNotAnswerLeavesTheGamePlayable) {
