@@ -152,8 +152,10 @@ bool DesktopApp::FrameMoved() {
     const Game* game = Game::Instance();
     const bool running = controller && controller->IsGaming() && !(game && game->Paused());
     // Tweens are no sign: the scenery's floaters tween for ever. What a
-    // press starts (a panel opening) is over within the idle delay.
-    return input || running;
+    // press starts (a panel opening) is over within the idle delay, but a
+    // scene a card started loading must come in at the display's rate: its
+    // load counts frames.
+    return input || running || engine_.LoadingScenes();
 }
 
 void DesktopApp::Pace(double frameStartSeconds) const {

@@ -79,6 +79,9 @@ public:
 
     // Frames an asynchronous load takes to reach 0.9.
     int asyncLoadFrames = 6;
+    // A scene load is under way (asynchronous, held back or not, or due at
+    // the end of the frame).
+    bool LoadingScenes() const { return !asyncLoads_.empty() || !pendingLoads_.empty(); }
     // Upper bound of fixed steps in one frame.
     int maxFixedStepsPerFrame = 17;
 

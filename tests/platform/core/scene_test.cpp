@@ -33,8 +33,10 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     Engine engine;
     engine.asyncLoadFrames = 3;
     SceneManager::Register("Main", [](Scene&) { GameObject::Create("m"); });
+    EXPECT_FALSE(engine.LoadingScenes());
     auto op = SceneManager::LoadSceneAsync("Main");
     op->allowSceneActivation = false;
+    EXPECT_TRUE(engine.LoadingScenes());
     std::vector<float> progress;
     for (int i = 0; i < 6; ++i) {
         engine.Frame(0.02f);
@@ -50,6 +52,7 @@ TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_FALSE(op->isDone()) << "activation completes on the frame after it is allowed";
     engine.Frame(0.02f);
     EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(engine.LoadingScenes());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Main");
 }
