@@ -16,7 +16,7 @@ void BuildHorizonScenery(const HorizonConfig& config, PlayerController& player) 
     horizon.AddComponent<MovingWithPlayer>().player = &player;
 
     auto sun = std::make_shared<Material>("Sun", config.sunColor);
-    AddMeshPart(horizon, "Sun", PrimitiveMeshes::Coin(), {0, config.sunHeight, config.distance + 50},
+    AddMeshPart(horizon, "Sun", PrimitiveMeshes::Coin(), {config.sunX, config.sunHeight, config.distance + 50},
                 {config.sunSize, config.sunSize, 1}, sun);
 
     auto rock = std::make_shared<Material>("Mountain", config.mountainColor);

@@ -15,6 +15,9 @@ struct HorizonConfig {
     // Along z ahead of the player.
     float distance = 450;
     float sunHeight = 70;
+    // Sideways from the road's middle: the HUD's distance sits at the top
+    // middle, and the sun must not shine from behind it.
+    float sunX = 0;
     float sunSize = 60;
     Color sunColor{1.0f, 0.95f, 0.75f};
     // Each: x, width and height, standing on y = mountainBase.
@@ -29,6 +32,7 @@ struct HorizonConfig {
     void Members(V& v) {
         v("distance", distance);
         v("sunHeight", sunHeight);
+        v("sunX", sunX);
         v("sunSize", sunSize);
         v("sunColor", sunColor);
         v("mountains", mountains);

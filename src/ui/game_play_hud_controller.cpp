@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/game.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -76,6 +77,9 @@ void GamePlayHUDController::Start() {
 
 void GamePlayHUDController::LateUpdate() {
     if (PlayerController* p = player.Get()) SetDistance(p->distance());
+    // A banner frozen behind the pause screen would cover it.
+    const Game* game = Game::Instance();
+    if (Text* t = comboText.Get()) t->SetEnabled(!(game && game->Paused()));
 }
 
 void GamePlayHUDController::OnDestroy() {

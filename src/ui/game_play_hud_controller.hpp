@@ -6,7 +6,7 @@
 // UNTASKED_BAR_STEP, so every coin visibly adds to the bar.
 //
 // Hidden from its first frame until the player is ready, then shown while the
-// run goes on (a pause does not hide it), hidden for good at Over. Its parts
+// run goes on (a pause hides only the combo banner), hidden for good at Over. Its parts
 // are set per scene object; a missing part is reported once at its first
 // frame and then left out, so a faulty layout never breaks the player's own
 // step, from which the combo and pickup events come.

@@ -36,6 +36,8 @@ void PauseHUD::OnClickHome() {
 void PauseHUD::UpdateUI() {
     const Game* game = Game::Instance();
     const bool paused = game && game->Paused();
+    SetChildActive(DIM_CHILD, paused);
+    SetChildActive(TITLE_CHILD, paused);
     SetChildActive(RESUME_CHILD, paused);
     SetChildActive(HOME_CHILD, paused);
     SetChildActive(PAUSE_CHILD, !paused);

@@ -1,6 +1,7 @@
 #pragma once
-// The in-run pause control: the "Pause" button while the run goes on, the
-// "Resume" and "Home" buttons while the game is paused. Sending the
+// The in-run pause control: the "Pause" button while the run goes on; while
+// the game is paused a "Dim" over the run, the "Title" ("Paused") and the
+// "Resume" and "Home" buttons. Sending the
 // application to the background while it is shown pauses the game too;
 // coming back does not resume it, the player presses "Resume".
 //
@@ -19,13 +20,16 @@ public:
     static constexpr const char* PAUSE_CHILD = "Pause";
     static constexpr const char* RESUME_CHILD = "Resume";
     static constexpr const char* HOME_CHILD = "Home";
+    static constexpr const char* DIM_CHILD = "Dim";
+    static constexpr const char* TITLE_CHILD = "Title";
     static constexpr const char* HOME_SCENE = "Home";
 
     void PauseGame();
     void ResumeGame();
     // Loads "Home", then resumes so that the next scene starts unpaused.
     void OnClickHome();
-    // "Resume" and "Home" are active exactly while the game is paused, "Pause" otherwise.
+    // "Dim", "Title", "Resume" and "Home" are active exactly while the game
+    // is paused, "Pause" otherwise.
     void UpdateUI();
 
     void Start() override;

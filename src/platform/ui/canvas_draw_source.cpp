@@ -27,6 +27,9 @@ Color WidgetTint(const Graphic& graphic) {
     return widget->isPressed() ? CanvasDrawSource::PRESSED_TINT : Color::white();
 }
 
+// Eight copies around a glyph make its outline.
+constexpr Vec2 OUTLINE_DIRECTIONS[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
 bool IsLeft(TextAnchor a) {
     return a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft;
 }
@@ -133,6 +136,7 @@ void CanvasDrawSource::DrawText(UiDrawList& list, const GraphicDrawItem& item, c
             rest.remove_prefix(end + 1);
         }
     }
+    const float outline = text.outlineWidth > 0 ? std::max(1.0f, std::round(text.outlineWidth * item.scale)) : 0;
     const float lineHeight = font->LineHeight(pixelSize);
     const float height = lineHeight * float(lineWidths_.size());
     const TextAnchor a = text.alignment;
@@ -147,6 +151,13 @@ void CanvasDrawSource::DrawText(UiDrawList& list, const GraphicDrawItem& item, c
         }
         if (p.color.a > 0) {
             const Vec2 at{std::round(x), std::round(top + lineHeight * float(line))};
+            if (outline > 0) {
+                // Fades with the text (a banner's clip fades its alpha).
+                const Color ring{text.outlineColor.r, text.outlineColor.g, text.outlineColor.b,
+                                 text.outlineColor.a * p.color.a};
+                for (const Vec2 d : OUTLINE_DIRECTIONS)
+                    list.AddText(p.text, {at.x + d.x * outline, at.y + d.y * outline}, pixelSize, ring, font);
+            }
             list.AddText(p.text, at, pixelSize, p.color, font);
             if (p.bold) list.AddText(p.text, {at.x + std::max(1.0f, std::round(pixelSize / 24)), at.y}, pixelSize,
                                      p.color, font);

@@ -2,6 +2,9 @@
 // A UI text: its string (with rich-text colour markup when `richText` is on),
 // font size in canvas units, alignment within its rectangle and colour. The
 // renderer draws `runs()`: the text split into pieces of one colour and style.
+// With `outlineWidth` above 0 every glyph is first drawn in `outlineColor`
+// around its shape, that many canvas units out, so the text reads over any
+// background.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,8 @@ public:
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0.85f};
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);

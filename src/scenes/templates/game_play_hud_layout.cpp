@@ -27,6 +27,8 @@ constexpr Vec2 BAR_SIZE{420, 36};
 constexpr float BAR_SPACING = 56;
 constexpr Color BAR_BACKGROUND{0, 0, 0, 0.45f};
 constexpr Color DISTANCE_COLOR = Color::white();
+// HUD text is outlined so it reads over sky, sun and road alike.
+constexpr float TEXT_OUTLINE = 4;
 // The banner starts invisible; its clip fades it in and out.
 constexpr Color COMBO_COLOR{1.00f, 0.82f, 0.25f, 0};
 
@@ -58,9 +60,12 @@ GameObject& BuildGamePlayHUD(GameObject& canvas) {
 
     GameObject& distance = PlaceUIObject("Distance", hud, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 130}).gameObject();
     controller.distanceText = &AddLabel(distance, "0", 110, TextAnchor::UpperCenter, DISTANCE_COLOR);
+    controller.distanceText.Get()->outlineWidth = TEXT_OUTLINE;
 
-    GameObject& combo = PlaceUIObject("Combo", hud, {0.5f, 0.68f}, {0.5f, 0.5f}, {0, 0}, {1000, 170}).gameObject();
-    controller.comboText = &AddLabel(combo, "", 120, TextAnchor::MiddleCenter, COMBO_COLOR);
+    // Above the road, over the horizon, out of the stretch where obstacles approach.
+    GameObject& combo = PlaceUIObject("Combo", hud, {0.5f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {800, 110}).gameObject();
+    controller.comboText = &AddLabel(combo, "", 80, TextAnchor::MiddleCenter, COMBO_COLOR);
+    controller.comboText.Get()->outlineWidth = TEXT_OUTLINE;
     combo.AddComponent<Animator>().AddClip(AnimationClip::FromJson(ReadContentFile(COMBO_BANNER_CLIP)));
 
     GameObject& bars = PlaceUIObject("CollectedBars", hud, {0, 1}, {0, 1}, {40, -40},

@@ -2,6 +2,7 @@
 
 #include "platform/l10n/localize.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "player/keyboard_click_event.hpp"
 #include "scenes/templates/ui_layout.hpp"
@@ -11,6 +12,7 @@ namespace prism {
 namespace {
 
 constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
+constexpr Color DIM_COLOR{0.02f, 0.03f, 0.08f, 0.55f};
 constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Vec2 MENU_BUTTON_SIZE{560, 150};
 constexpr int MENU_FONT_SIZE = 72;
@@ -28,6 +30,15 @@ Button& BuildMenuButton(const char* name, GameObject& hud, float y, const char* 
 GameObject& BuildPauseHUD(GameObject& canvas) {
     GameObject& hud = StretchUIObject(PAUSE_HUD_NAME, canvas).gameObject();
     auto& pauseHud = hud.AddComponent<PauseHUD>();
+
+    // The paused run darkened behind the menu; it also catches the taps
+    // that miss the buttons, so they never reach the run.
+    auto& dim = StretchUIObject(PauseHUD::DIM_CHILD, hud).gameObject().AddComponent<Image>();
+    dim.color = DIM_COLOR;
+    GameObject& title =
+        PlaceUIObject(PauseHUD::TITLE_CHILD, hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {1000, 160}).gameObject();
+    AddLabel(title, "", 110, TextAnchor::MiddleCenter, Color::white()).outlineWidth = 4;
+    title.AddComponent<Localize>().SetTerm("Paused");
 
     GameObject& pause =
         PlaceUIObject(PauseHUD::PAUSE_CHILD, hud, {1, 1}, {1, 1}, {-40, -40}, {140, 140}).gameObject();

@@ -1,6 +1,7 @@
 #pragma once
-// The pause screen "PauseHUD": the "Pause" button at the top right, and the
-// "Resume" (Enter or Escape) and "Home" buttons in the middle for the paused game.
+// The pause screen "PauseHUD": the "Pause" button at the top right, and for
+// the paused game a "Dim" over the run, the "Title" "Paused" and the
+// "Resume" (Enter or Escape) and "Home" buttons in the middle.
 // Each button has a "Label" and sounds the click effect.
 #include "platform/core/game_object.hpp"
 

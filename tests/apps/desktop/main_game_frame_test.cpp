@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "main_game_frame.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -34,6 +36,20 @@ Color GroundColorUnder(Vec3 point) {
     }
     ADD_FAILURE() << "no ground under " << point.x << ", " << point.z;
     return Color::black();
+}
+
+// WCAG's relative luminance of an sRGB pixel.
+float RelativeLuminance(const uint8_t* p) {
+    auto linear = [](uint8_t v) {
+        const float c = float(v) / 255;
+        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(p[0]) + 0.7152f * linear(p[1]) + 0.0722f * linear(p[2]);
+}
+
+float Median(std::vector<float> v) {
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 TEST_F(MainGameFrame, AfterTheFirstLandingSkyRoadPlayerAndDistanceShow) {
@@ -99,20 +115,30 @@ TEST_F(MainGameFrame, AfterTheFirstLandingSkyRoadPlayerAndDistanceShow) {
     distance.SetEnabled(true);
     int inside = 0, outside = 0, whiteGlyphPixels = 0;
     int left = W, right = 0;
+    // The text's own luminance and its outline's, for the contrast between
+    // the glyphs and what lies right behind them.
+    std::vector<float> glyph, ring;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const uint8_t* a = frame.Pixel(x, y);
             const uint8_t* b = without.Pixel(x, y);
             if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
-            const bool in = x >= x0 - 1 && x <= x1 + 1 && y >= y0 - 1 && y <= y1 + 1;
+            const bool in = x >= x0 - 8 && x <= x1 + 8 && y >= y0 - 8 && y <= y1 + 8;
             (in ? inside : outside)++;
-            if (a[0] > 215 && a[1] > 215 && a[2] > 215) ++whiteGlyphPixels;
+            const bool white = a[0] > 215 && a[1] > 215 && a[2] > 215;
+            if (white) ++whiteGlyphPixels;
+            (white ? glyph : ring).push_back(RelativeLuminance(a));
             left = std::min(left, x);
             right = std::max(right, x);
         }
     EXPECT_GT(inside, 100) << "the text \"" << distance.text() << "\" is drawn in its rectangle";
     EXPECT_EQ(outside, 0);
-    EXPECT_GT(whiteGlyphPixels, inside / 2) << "in white";
+    EXPECT_GT(whiteGlyphPixels, inside / 10) << "in white, inside its dark outline";
+    ASSERT_FALSE(glyph.empty());
+    ASSERT_FALSE(ring.empty()) << "outlined";
+    const float contrast = (Median(glyph) + 0.05f) / (Median(ring) + 0.05f);
+    EXPECT_GE(contrast, 4.5f) << "the distance reads against what is behind it";
+    RecordProperty("distanceContrast", std::to_string(contrast));
     EXPECT_NEAR((left + right) / 2.0, (x0 + x1) / 2.0, 40) << "centred, as the layout aligns it";
 }
 
