@@ -19,8 +19,11 @@ void DiamondsHUD::UpdateDiamondText(int index) {
     Text& text = diamondTexts.at(i).Require();
     // A change made while the last one still runs starts from where that one stands.
     textTweens[i].Kill();
-    textTweens[i] =
-        TweenText(text, std::to_string(diamonds[i]), TEXT_ANIMATION_SECONDS, true, ScrambleMode::Numerals);
+    const std::string shown = std::to_string(diamonds[i]);
+    // The tween scrambles digits on its way: for a count that stays as it
+    // is, that would flash random digits ("7") before the same "0" again.
+    if (text.text() == shown) return;
+    textTweens[i] = TweenText(text, shown, TEXT_ANIMATION_SECONDS, true, ScrambleMode::Numerals);
 }
 
 void DiamondsHUD::UpdateDiamondsTexts() {

@@ -50,6 +50,16 @@ TEST_F(DiamondsHUDTest, ACountIsShownAfterItsShortTextAnimation) {
     EXPECT_THROW(hud.SetDiamonds(3, 1), std::out_of_range);
 }
 
+TEST_F(DiamondsHUDTest, ACountShownAgainNeverFlashesOtherDigits) {
+    ShowStored();
+    ASSERT_EQ(ShownText(hud, 0), "0");
+    hud.UpdateDiamondsTexts();
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(ShownText(hud, i), "0") << "frame " << frame << ", colour " << i;
+    }
+}
+
 TEST_F(DiamondsHUDTest, AddingNothingLeavesTheTextAlone) {
     hud.diamondTexts[1]->SetText("untouched");
     hud.AddDiamonds(1, 0);

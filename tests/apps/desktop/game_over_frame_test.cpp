@@ -18,8 +18,18 @@ TEST_F(MainGameFrame, TheGameOverScreenShowsAfterDeath) {
 
     Player().PlayerDead();  // what running into a block does
     ASSERT_EQ(GameController::Instance()->State(), GameController::GameState::Over);
-    engine.RunFrames(60, DT);  // its clip has faded the shade in and brought the panel up
+    // For a beat the crash stays in view: nothing of the screen is drawn yet.
+    engine.RunFrames(30, DT);
     ASSERT_TRUE(screen->gameObject().activeInHierarchy());
+    {
+        const Bitmap during = Draw();
+        renderer->RemoveUiSource(canvas);
+        const Bitmap scene = Draw();
+        renderer->AddUiSource(canvas);
+        for (auto [x, y] : {std::pair{W / 12, H / 2}, std::pair{W / 2, H * 3 / 4}})
+            EXPECT_LT(At(during, x, y).DistanceTo(At(scene, x, y)), 0.01f) << "during the beat at " << x << ", " << y;
+    }
+    engine.RunFrames(60, DT);  // its clip has faded the shade in and brought the panel up
 
     const Bitmap with = Draw();
     renderer->RemoveUiSource(canvas);
