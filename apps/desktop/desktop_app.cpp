@@ -1,15 +1,21 @@
 #include "desktop_app.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "ads/ad_manager.hpp"
 #include "app/game.hpp"
+#include "app/content_version.hpp"
 #include "app/game_controller.hpp"
+#include "app/replay_codec.hpp"
+#include "app/replay_watch.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/sdl/sdl_mixer_audio.hpp"
 #include "platform/core/random.hpp"
@@ -21,6 +27,7 @@
 #include "platform/net/curl/curl_net_client.hpp"
 #include "platform/net/net.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
+#include "player/run_recorder.hpp"
 #include "platform/render/gl/sdl_window_context.hpp"
 #include "platform/render/screen_capture.hpp"
 #include "platform/store/prefs.hpp"
@@ -95,7 +102,14 @@ DesktopApp::DesktopApp(DesktopOptions options)
     if (options_.leaderboard) DreamloBoardClient::SetSharedServiceBaseUrl(*options_.leaderboard);
 
     RegisterScenes();
-    const std::string scene = options_.scene.value_or(ENTRY_SCENE_NAME);
+    std::optional<std::string> watched;
+    if (options_.replay) {
+        if (options_.scene) throw DesktopUsageError("--replay plays the replay's own scene: it takes no --scene");
+        Replay replay = ReadReplayFile(*options_.replay);
+        watched = replay.scene;
+        RunRecorder::PlayNext(std::move(replay));
+    }
+    const std::string scene = watched.value_or(options_.scene.value_or(ENTRY_SCENE_NAME));
     if (!SceneManager::IsRegistered(scene)) throw DesktopUsageError("--scene: there is no scene named \"" + scene + "\"");
     // The shared objects the entry scene would have made, as after a normal start.
     if (scene != ENTRY_SCENE_NAME) CreatePreloads();
@@ -115,11 +129,48 @@ void DesktopApp::ApplyAdsChoice(DesktopOptions::Ads ads) {
 
 DesktopApp::~DesktopApp() { Net::SetCurrent(nullptr); }
 
+Replay DesktopApp::ReadReplayFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DesktopUsageError("--replay: cannot read \"" + path + "\"");
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    try {
+        Replay replay = ReplayCodec::Decode(bytes);
+        ContentVersion::RequireSameContent(replay);
+        if (!SceneManager::IsRegistered(replay.scene))
+            throw ReplayFormatError("the game has no scene \"" + replay.scene + "\"");
+        return replay;
+    } catch (const ReplayFormatError& e) {
+        throw DesktopUsageError("--replay \"" + path + "\": " + e.what());
+    }
+}
+
+void DesktopApp::RunFrames(double elapsed) {
+    const RunRecorder* run = RunRecorder::Instance();
+    if (!run) {
+        runClock_ = 0;
+        engine_.Frame(float(elapsed));
+        return;
+    }
+    if (run->IsPlaying()) {
+        // A watched run plays its own frames, as many a shown frame as the watch's speed.
+        const float dt = run->replay().frameDt;
+        for (int i = 0; i < ReplayWatch::Speed(); ++i) engine_.Frame(dt);
+        return;
+    }
+    // A run records frames of one length, so its replay plays it again exactly:
+    // as many as the time that passed holds, none when it holds none yet.
+    runClock_ = std::min(runClock_ + elapsed, double(RUN_FRAME_SECONDS) * MAX_RUN_FRAMES_AT_ONCE);
+    while (runClock_ >= RUN_FRAME_SECONDS) {
+        engine_.Frame(RUN_FRAME_SECONDS);
+        runClock_ -= RUN_FRAME_SECONDS;
+    }
+}
+
 int DesktopApp::Run() {
     double last = Seconds();
     while (!input_->quitRequested()) {
         const double start = Seconds();
-        engine_.Frame(float(start - last));
+        RunFrames(start - last);
         const double worked = Seconds() - start;
         HandleKeys();
         stats_.Record(start - last, worked, renderer_->stats());

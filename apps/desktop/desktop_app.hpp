@@ -4,11 +4,15 @@
 // follow the display (vsync where the driver gives it, otherwise a sleep up
 // to the display's refresh period); a still screen is drawn at a low rate
 // (see FramePacer). The engine's fixed physics steps are decoupled from
-// frames by its own accumulator. F11 toggles full screen, F3 the frame
+// frames by its own accumulator. In a run the frames all last 1/60 s (as
+// many as the time that passed holds), so the run's replay plays it again
+// exactly; a watched run plays the replay's own frames, one, two or four a
+// shown frame (ReplayWatch). F11 toggles full screen, F3 the frame
 // statistics.
 #include <cstdint>
 #include <filesystem>
 
+#include "app/replay.hpp"
 #include "desktop_options.hpp"
 #include "frame_pacer.hpp"
 #include "frame_stats_overlay.hpp"
@@ -54,6 +58,16 @@ private:
     // Whether the frame just drawn had input or a run in play.
     bool FrameMoved();
     void Pace(double frameStartSeconds) const;
+    // The engine's frames for `elapsed` seconds of real time: one of that
+    // length outside a run; in a run, frames of RUN_FRAME_SECONDS; in a
+    // watched run, the replay's frames at the watch's speed.
+    void RunFrames(double elapsed);
+    // Throws DesktopUsageError naming the file and what is wrong with it.
+    static Replay ReadReplayFile(const std::string& path);
+
+    static constexpr float RUN_FRAME_SECONDS = 1.0f / 60;
+    static constexpr int MAX_RUN_FRAMES_AT_ONCE = 4;
+    double runClock_ = 0;
     void ReportRun() const;
 
     DesktopOptions options_;

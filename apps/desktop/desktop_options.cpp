@@ -10,6 +10,7 @@ namespace prism {
 const char* const DESKTOP_USAGE =
     "usage: prismrun [--data DIR] [--seed N] [--scene NAME] [--width W] [--height H] [--fullscreen]\n"
     "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL] [--ads test|none]\n"
+    "                [--replay FILE]\n"
     "Plays Prism Run in a window. Keys: A or Left and D or Right change lane, Space, W or Up\n"
     "jumps, Escape pauses and resumes, F11 toggles full screen, F3 shows the frame rate and\n"
     "frame time. A game controller steers with its stick or d-pad, jumps with A, pauses with Start.\n"
@@ -23,7 +24,8 @@ const char* const DESKTOP_USAGE =
     "  --leaderboard URL     the web leaderboard's base URL, ending in /lb/ (default\n"
     "                        http://127.0.0.1:8420/lb/, a local prismrun-leaderboard)\n"
     "  --ads test|none       show the test ad networks from now on, or no ads again (default:\n"
-    "                        as the last launch left it; the desktop edition starts without ads)\n";
+    "                        as the last launch left it; the desktop edition starts without ads)\n"
+    "  --replay FILE         watch a recorded run (a replay file) in its scene, with its HUD\n";
 
 namespace {
 
@@ -53,6 +55,9 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
             if (o.dataDir->empty()) throw DesktopUsageError("--data needs a folder");
         } else if (flag == "--seed") {
             o.seed = Number<uint64_t>(flag, value());
+        } else if (flag == "--replay") {
+            o.replay = value();
+            if (o.replay->empty()) throw DesktopUsageError("--replay needs a file name");
         } else if (flag == "--scene") {
             o.scene = value();
             if (o.scene->empty()) throw DesktopUsageError("--scene needs a scene name");

@@ -17,6 +17,8 @@ struct DesktopOptions {
     // The scene to start in, with the shared objects made first; none: the
     // entry scene, which leads to Home.
     std::optional<std::string> scene;
+    // A replay file to watch, in its own scene (which --scene may not name).
+    std::optional<std::string> replay;
     // Write the window's picture to this PNG file, then quit.
     std::optional<std::string> screenshot;
     double screenshotAfter = 5;  // seconds of the engine's unscaled time

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "player/run_recorder.hpp"
+#include "app/replay_store.hpp"
 #include "player/player_pickup.hpp"
 #include "social/active_social_service.hpp"
 #include "social/dreamlo_social_platform.hpp"
@@ -90,13 +92,17 @@ void GameOverHUDController::ShowGameOver(std::span<const int> pickups, float dis
         hud->diamonds = PlayerAssetsCenter::GetPlayerDiamonds();
         hud->UpdateDiamondsTexts();
     }
-    Invoke(COUNT_PICKUPS, COUNT_PICKUPS_DELAY, [this] { CountPickups(); });
+    // A watched run's coins were converted when it was played.
+    if (Watching())
+        phase_ = Phase::Done;
+    else
+        Invoke(COUNT_PICKUPS, COUNT_PICKUPS_DELAY, [this] { CountPickups(); });
     if (Animator* a = anim.Get())
         a->SetTrigger(GAME_OVER_TRIGGER);
     else
         Log::Warning(Describe() + ": no Animator on its object; the screen opens without its animation");
     SetScore(RunScore(distance, comboPoints));
-    AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdPosition::Bottom);
+    if (!Watching()) AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdPosition::Bottom);
 }
 
 void GameOverHUDController::SetPickups(std::span<const int> pickups) {
@@ -117,7 +123,9 @@ int GameOverHUDController::SetCombo(std::span<const int> combos) {
 void GameOverHUDController::SetScore(int score) {
     if (RunRecorder* recorder = RunRecorder::Instance()) recorder->Keep(score);
     const Scene* scene = gameObject().scene();
-    const int best = PlayerAssetsCenter::SetBestScore(scene ? scene->name() : std::string(), score);
+    const std::string sceneName = scene ? scene->name() : std::string();
+    const int best =
+        Watching() ? PlayerAssetsCenter::GetBestScore(sceneName) : PlayerAssetsCenter::SetBestScore(sceneName, score);
     score_ = score;
     bestScore_ = best;
     SetTerm(distanceText, SCORE_FORMAT_TERM, SCORE_PARAMETER, score);
@@ -127,7 +135,7 @@ void GameOverHUDController::SetScore(int score) {
         SetTerm(bestDistanceText, NEW_RECORD_TERM);
     else
         SetTerm(bestDistanceText, BEST_FORMAT_TERM, SCORE_PARAMETER, best);
-    LoadRankingChange(score, best, newRecord);
+    if (!Watching()) LoadRankingChange(score, best, newRecord);
 }
 
 void GameOverHUDController::CountPickups() {
@@ -295,6 +303,29 @@ void GameOverHUDController::OnClickRank() {
 
 void GameOverHUDController::OnClickMoreGame() {}
 
+bool GameOverHUDController::Watching() const {
+    const RunRecorder* recorder = RunRecorder::Instance();
+    return recorder && recorder->IsPlaying();
+}
+
+void GameOverHUDController::OnClickWatch() {
+    const Scene* scene = gameObject().scene();
+    const std::string sceneName = scene ? scene->name() : std::string();
+    std::optional<Replay> run;
+    if (const RunRecorder* recorder = RunRecorder::Instance(); recorder && recorder->IsPlaying())
+        run = recorder->replay();
+    else
+        run = ReplayStore::Last(sceneName);
+    if (!run) {
+        Log::Warning(Describe() + ": no run of \"" + sceneName + "\" is kept to watch");
+        return;
+    }
+    SettleBeforeLeaving();
+    AdManagerExtensionAdMob::CloseAdmobBanner(AdManager::Instance());
+    RunRecorder::PlayNext(std::move(*run));
+    SceneManager::LoadScene(sceneName);
+}
+
 void GameOverHUDController::GameStart() { gameObject().SetActive(false); }
 
 void GameOverHUDController::Start() {
@@ -364,6 +395,7 @@ void GameOverHUDController::OnCountingFinished() {
 }
 
 void GameOverHUDController::SettleBeforeLeaving() {
+    if (Watching()) return;
     if (phase_ == Phase::Waiting) {
         CancelInvoke(COUNT_PICKUPS);
         StoreConversion();

@@ -16,8 +16,12 @@
 //
 // Hidden from its first frame until the game state becomes Over. Its parts
 // are set per scene object; the buttons are the children "HomeButton",
-// "ReplayButton", "RankButton", "ShareButton" and "MoreGameButton" of its
-// child "Panel".
+// "ReplayButton", "WatchButton", "RankButton", "ShareButton" and
+// "MoreGameButton" of its child "Panel".
+//
+// A watched run (a replay played back, RunRecorder::IsPlaying) is shown
+// with its score and best, but changes nothing: no best score, no coin
+// conversion, no report to the boards, no ad break.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -42,6 +46,7 @@ public:
     static constexpr const char* PANEL_CHILD = "Panel";
     static constexpr const char* HOME_BUTTON = "HomeButton";
     static constexpr const char* REPLAY_BUTTON = "ReplayButton";
+    static constexpr const char* WATCH_BUTTON = "WatchButton";
     static constexpr const char* RANK_BUTTON = "RankButton";
     static constexpr const char* SHARE_BUTTON = "ShareButton";
     static constexpr const char* MORE_GAME_BUTTON = "MoreGameButton";
@@ -99,6 +104,8 @@ public:
 
     // Reloads the screen's scene for a new run.
     void OnClickReplay();
+    // Plays the scene's last run again as it was played (the run shown, when it is itself watched).
+    void OnClickWatch();
     // Loads "Home".
     void OnClickHome();
     // Copies the share text and opens the screenshot share sheet with it.
@@ -137,6 +144,8 @@ private:
     void SetTerm(const Ref<Text>& text, const char* term, const char* parameter, int value);
     GameObject* PanelChild(const char* name);
     void ReportMissingParts();
+    // Whether the run shown is a watched replay.
+    bool Watching() const;
 
     Ref<GameController> gameController;
     Phase phase_ = Phase::Hidden;

@@ -3,6 +3,7 @@
 #include "assets/player_assets_center.hpp"
 #include "platform/core/game_object.hpp"
 #include "player/player_pickup.hpp"
+#include "player/run_recorder.hpp"
 
 namespace prism {
 
@@ -10,7 +11,9 @@ void DiamondCoin::Awake() { coinValue = 0; }
 
 void DiamondCoin::Picked(PlayerPickup& playerPickup, int fromRoad) {
     playerPickup.pickups.at(std::size_t(fromRoad)) += coinValue;
-    PlayerAssetsCenter::AddDiamonds(fromRoad, diamondValue);
+    // A watched run gives nothing: its diamonds were given when it was played.
+    const RunRecorder* recorder = RunRecorder::Instance();
+    if (!recorder || !recorder->IsPlaying()) PlayerAssetsCenter::AddDiamonds(fromRoad, diamondValue);
     gameObject().SetActive(false);
 }
 

@@ -43,9 +43,10 @@ struct ButtonPlacement {
     void (Controller::*onClick)();
 };
 // Left to right; the last one is hidden by the screen.
-constexpr std::array<ButtonPlacement, 5> BUTTONS = {{
+constexpr std::array<ButtonPlacement, 6> BUTTONS = {{
     {Controller::HOME_BUTTON, "Home", &Controller::OnClickHome},
     {Controller::REPLAY_BUTTON, "Replay", &Controller::OnClickReplay},
+    {Controller::WATCH_BUTTON, "Watch", &Controller::OnClickWatch},
     {Controller::RANK_BUTTON, "Rank", &Controller::OnClickRank},
     {Controller::SHARE_BUTTON, "Share", &Controller::OnClickShare},
     {Controller::MORE_GAME_BUTTON, "MoreGame", &Controller::OnClickMoreGame},

@@ -5,6 +5,7 @@
 #include "scenes/templates/game_over_hud_layout.hpp"
 #include "scenes/templates/game_play_hud_layout.hpp"
 #include "scenes/templates/pause_hud_layout.hpp"
+#include "scenes/templates/replay_watch_layout.hpp"
 #include "ui_helpers/auto_scale_with_screen.hpp"
 
 namespace prism {
@@ -17,6 +18,7 @@ GameObject& BuildRunUI() {
     ui.AddComponent<Canvas>();
     BuildGamePlayHUD(ui);
     BuildPauseHUD(ui);
+    BuildReplayWatchPanel(ui);
     return ui;
 }
 

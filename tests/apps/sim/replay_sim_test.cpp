@@ -101,6 +101,34 @@ TEST_F(ReplaySimTest, AReplayOfOtherContentOrABrokenFileIsRefusedWithTheReason) 
     EXPECT_THROW(Sim({"--replay", file, "--autoplay"}), SimUsageError);
 }
 
+TEST_F(ReplaySimTest, WatchOnTheGameOverScreenPlaysTheRunAgainAndGivesNothing) {
+    const auto script = dir.Path() / "run.txt";
+    std::ofstream(script) << "4.5 key:Space\n4.7 key:A\n4.9 key:Space\n5.1 key:D\n";
+    const std::vector<std::string> run = {"--scene", "MainGame", "--seed", "5", "--input", script.string()};
+    std::vector<std::string> played = run;
+    played.insert(played.end(), {"--seconds", "90", "--until-over", "--after-over", "5"});
+    const Json first = Sim(played);
+    ASSERT_EQ(first["gameState"], "Over");
+    const double over = first["gameTime"].get<double>() - 5;
+
+    // The same run, then Watch once its coins are converted.
+    const auto watchScript = dir.Path() / "watch.txt";
+    std::ofstream(watchScript) << "4.5 key:Space\n4.7 key:A\n4.9 key:Space\n5.1 key:D\n"
+                               << over + 5 << " click:UI/GameOverHUD/Panel/WatchButton\n";
+    std::vector<std::string> watched = {"--scene", "MainGame", "--seed", "5", "--input", watchScript.string(),
+                                        "--seconds", std::to_string(2 * over + 12), "--trace"};
+    const Json second = Sim(watched);
+    ASSERT_EQ(second["clicks"][0]["result"], "pressed") << second["clicks"];
+    int loads = 0;
+    for (const auto& e : second["events"]) loads += e["type"] == "sceneLoaded" && e["scene"] == "MainGame";
+    EXPECT_EQ(loads, 2) << "the run, then the watched run";
+    EXPECT_EQ(second["gameState"], "Over") << "the watched run ended as the run did";
+    EXPECT_EQ(Outcome(second), Outcome(first));
+    EXPECT_EQ(second["diamonds"], first["diamonds"]) << "watching gives no diamonds and converts no coins";
+    EXPECT_EQ(second["bestScore"], first["bestScore"]);
+    EXPECT_EQ(second["gameOver"]["phase"], "Done");
+}
+
 TEST_F(ReplaySimTest, TheStoreKeepsTheLastRunAndTheBestRunOfEachScene) {
     const auto data = dir.Path() / "data";
     const auto script = dir.Path() / "short.txt";

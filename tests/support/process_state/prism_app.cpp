@@ -3,6 +3,7 @@
 #include "app/player_setting.hpp"
 #include "app/producer_splash.hpp"
 #include "app/rate_helper.hpp"
+#include "app/replay_watch.hpp"
 #include "app/request_android_permission.hpp"
 #include "process_state.hpp"
 
@@ -14,6 +15,7 @@ const bool registered = AddStateReset([] {
     PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
     RateHelper::ForgetProcessState();
     GameEdition::Set(GameEdition::Edition::Desktop);
+    ReplayWatch::SetSpeed(1);
 });
 }  // namespace
 }  // namespace prism::test
