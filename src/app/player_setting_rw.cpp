@@ -30,6 +30,12 @@ float PlayerSettingRW::getPlayerFloatValue(std::string_view key, float defaultVa
     return Prefs::GetFloat(ScopedKey(key), defaultValue);
 }
 
+std::optional<KeyValueStore::Value> PlayerSettingRW::getPlayerValue(std::string_view key) {
+    return Prefs::Get(ScopedKey(key));
+}
+
+bool PlayerSettingRW::hasPlayerKey(std::string_view key) { return Prefs::HasKey(ScopedKey(key)); }
+
 bool PlayerSettingRW::setPlayerValue(std::string_view key, std::string_view value) {
     return Prefs::SetString(ScopedKey(key), value);
 }

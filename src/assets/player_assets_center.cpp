@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <variant>
 
+#include "app/player_setting.hpp"
 #include "app/player_setting_rw.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
@@ -24,17 +28,66 @@ std::string PlayerAssetsCenter::ColorKey(const char* prefix, int colorIndex) {
     return prefix + std::to_string(colorIndex);
 }
 
-int PlayerAssetsCenter::GetPlayerItem(std::string_view key) { return PlayerSettingRW::getPlayerIntValue(key, 0); }
+namespace {
 
-void PlayerAssetsCenter::SetPlayerItem(std::string_view key, int value) {
+// What a count's key holds: the count, or (when `damaged` is set) a value of
+// another kind, described for the log.
+struct StoredCount {
+    int count = 0;
+    std::optional<std::string> damaged;
+};
+
+StoredCount ReadCount(std::string_view key) {
+    const auto value = PlayerSettingRW::getPlayerValue(key);
+    if (value) {
+        if (const int* count = std::get_if<int>(&*value)) return {*count, std::nullopt};
+        if (const float* number = std::get_if<float>(&*value)) return {0, "the float " + std::to_string(*number)};
+        constexpr std::size_t SHOWN = 40;
+        const std::string& text = std::get<std::string>(*value);
+        return {0, "the text \"" + text.substr(0, SHOWN) + (text.size() > SHOWN ? "…" : "") + "\""};
+    }
+    // The store has said what it holds, in its own warning.
+    if (PlayerSettingRW::hasPlayerKey(key)) return {0, "a value of no kind the store knows"};
+    return {};
+}
+
+std::string Scoped(std::string_view key) { return PlayerSetting::GetPlayerSettingKey(key); }
+
+std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+
+}  // namespace
+
+int PlayerAssetsCenter::GetPlayerItem(std::string_view key) {
+    const StoredCount stored = ReadCount(key);
+    if (stored.damaged)
+        Log::Warning("PlayerAssetsCenter: " + Scoped(key) + " holds " + *stored.damaged +
+                     ", not a count; it reads as 0 and is kept as it is");
+    return stored.count;
+}
+
+bool PlayerAssetsCenter::SetPlayerItem(std::string_view key, int value) {
+    if (const StoredCount stored = ReadCount(key); stored.damaged) {
+        Log::Warning("PlayerAssetsCenter: " + Scoped(key) + " holds " + *stored.damaged + ", not a count; it is kept and " +
+                     std::to_string(value) + " is not stored");
+        return false;
+    }
     // The store logs why it refused; the caller's value is simply not kept.
-    PlayerSettingRW::setPlayerValue(key, value);
+    return PlayerSettingRW::setPlayerValue(key, value);
 }
 
 int PlayerAssetsCenter::AddPlayerItem(std::string_view key, int addition) {
-    const int old = GetPlayerItem(key);
+    const StoredCount stored = ReadCount(key);
+    if (stored.damaged) {
+        Log::Warning("PlayerAssetsCenter: " + Scoped(key) + " holds " + *stored.damaged +
+                     ", not a count; it is kept and the change of " + Signed(addition) + " is not stored");
+        return 0;
+    }
+    const int old = stored.count;
+    if (old < 0)
+        Log::Warning("PlayerAssetsCenter: " + Scoped(key) + " held " + std::to_string(old) +
+                     ", below 0; the change of " + Signed(addition) + " counts from 0");
     // Summed wide so that a sum beyond the 32-bit range saturates instead of wrapping.
-    const int64_t sum = int64_t(old) + int64_t(addition);
+    const int64_t sum = int64_t(std::max(old, 0)) + int64_t(addition);
     const int updated = int(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
     if (!PlayerSettingRW::setPlayerValue(key, updated)) {
         Log::Error("PlayerAssetsCenter: " + std::string(key) + " stays " + std::to_string(old) +

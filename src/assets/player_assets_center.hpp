@@ -31,11 +31,18 @@ public:
     // "diamond_0" … "diamond_2", the item keys of the three diamond colours.
     static const std::array<std::string, COLOR_COUNT>& DiamondKeys();
 
-    // Any player item by its key (the part after the player id): 0 when absent.
+    // Any player item by its key (the part after the player id): 0 when
+    // absent. A key that holds something other than a count (text, a float,
+    // a value no kind fits: a damaged store) reads 0 with a warning, and no
+    // operation here overwrites it: it is kept for inspection.
     static int GetPlayerItem(std::string_view key);
-    static void SetPlayerItem(std::string_view key, int value);
+    // False (logged) when the store refused the value or the key holds
+    // something other than a count.
+    static bool SetPlayerItem(std::string_view key, int value);
     // The stored count plus `addition`, raised to 0 if negative; stores and
-    // returns it (the old count when the store refused the write).
+    // returns it (the old count when the store refused the write). A stored
+    // count below 0 (a damaged store) counts from 0, so the addition is not
+    // swallowed by it.
     static int AddPlayerItem(std::string_view key, int addition);
 
     static int GetPlayerDiamonds(int diamondIndex);

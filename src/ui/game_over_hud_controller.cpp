@@ -175,8 +175,10 @@ void GameOverHUDController::StoreCounts(const CoinConversion& conversion) {
     StoreTransaction transaction(Prefs::Current());
     for (int c = 0; c < COLOR_COUNT; ++c) {
         const std::size_t i = std::size_t(c);
-        PlayerAssetsCenter::SetPlayerItem(PlayerAssetsCenter::DiamondKeys()[i], conversion.diamonds[i]);
-        PlayerAssetsCenter::SetColorMaterials(c, conversion.materials[i]);
+        // Diamonds that cannot be stored (their key holds something else) are
+        // not made: the colour's coins all stay materials instead.
+        const bool made = PlayerAssetsCenter::SetPlayerItem(PlayerAssetsCenter::DiamondKeys()[i], conversion.diamonds[i]);
+        PlayerAssetsCenter::SetColorMaterials(c, made ? conversion.materials[i] : conversion.counted[i]);
     }
     if (!transaction.Commit())
         Log::Error(Describe() +

@@ -52,7 +52,8 @@ TEST(PlayerAssetsCenter, MaterialsFollowTheirOwnKeysAndSetReturnsThePreviousCoun
     EXPECT_EQ(Prefs::GetInt("Default:material_2"), 4);
     EXPECT_EQ(PlayerAssetsCenter::SetColorMaterials(0, -3), 0) << "the set is not floored";
     EXPECT_EQ(PlayerAssetsCenter::GetColorMaterials(0), -3);
-    EXPECT_EQ(PlayerAssetsCenter::AddColorMaterials(0, 1), 0) << "an add is";
+    EXPECT_EQ(PlayerAssetsCenter::AddColorMaterials(0, 1), 1) << "an add counts from 0, not from the damage below it";
+    EXPECT_EQ(PlayerAssetsCenter::AddColorMaterials(0, -5), 0) << "and is floored";
     EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{0, 0, 0}));
 }
 

@@ -23,6 +23,7 @@
 #include "platform/services/share_sheet.hpp"
 #include "platform/services/test_ad_banner.hpp"
 #include "platform/services/test_ads.hpp"
+#include "platform/store/prefs.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_event_system.hpp"
@@ -257,6 +258,20 @@ TEST_F(GameOverTest, WithoutAValidCoinsPerDiamondEveryCoinStaysAMaterial) {
     RunUntilDone();
     EXPECT_EQ(counter().pickups, (Colors{22, 0, 2}));
     EXPECT_EQ(Flying(), 0);
+}
+
+// A diamond count the store holds as text (a damaged store) is kept as it is:
+// no diamonds of that colour can be stored, so its coins all stay materials.
+TEST_F(GameOverTest, ADiamondCountOfTheWrongKindKeepsItsColoursCoinsAsMaterials) {
+    Frame();
+    Store({1, 1, 1}, {5, 0, 0});
+    Prefs::SetString("Default:diamond_0", "lots");
+    Die({17, 0, 12}, 10);
+    RunToConversion();
+    EXPECT_EQ(Prefs::GetString("Default:diamond_0"), "lots");
+    EXPECT_EQ(StoredMaterials(), (Colors{22, 0, 2}));
+    EXPECT_EQ(StoredDiamonds(), (Colors{0, 1, 2}));
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Default:diamond_0 holds the text \"lots\", not a count"));
 }
 
 TEST_F(GameOverTest, ARepeatedOverConvertsTheRunOnce) {

@@ -32,6 +32,7 @@ public:
     static bool SetInt(std::string_view key, int value) { return Current().SetInt(key, value); }
     static bool SetFloat(std::string_view key, float value) { return Current().SetFloat(key, value); }
     static bool SetString(std::string_view key, std::string_view value) { return Current().SetString(key, value); }
+    static std::optional<KeyValueStore::Value> Get(std::string_view key) { return Current().Get(key); }
     static bool HasKey(std::string_view key) { return Current().HasKey(key); }
     static bool DeleteKey(std::string_view key) { return Current().DeleteKey(key); }
     static bool DeleteAll() { return Current().DeleteAll(); }
