@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/math_util.hpp"
 #include "platform/anim/tweens.hpp"
 #include "platform/ui/text.hpp"
 
@@ -38,7 +39,7 @@ void DiamondsHUD::SetDiamonds(int index, int value) {
 void DiamondsHUD::AddDiamonds(int index, int addition) {
     const std::size_t i = Checked(index);
     if (addition == 0) return;
-    SetDiamonds(index, diamonds[i] + addition);
+    SetDiamonds(index, MathUtil::SaturatingAdd(diamonds[i], addition));
 }
 
 GameObject& DiamondsHUD::CreateAnimDiamond(int index, Vec3 position) {

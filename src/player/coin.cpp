@@ -1,5 +1,6 @@
 #include "player/coin.hpp"
 
+#include "app/math_util.hpp"
 #include "audio/audio_manager.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
@@ -8,7 +9,8 @@
 namespace prism {
 
 void Coin::Picked(PlayerPickup& playerPickup, int fromRoad) {
-    playerPickup.pickups.at(std::size_t(fromRoad)) += coinValue;
+    int& count = playerPickup.pickups.at(std::size_t(fromRoad));
+    count = MathUtil::SaturatingAdd(count, coinValue);
     gameObject().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "ads/ad_manager_extension_ad_mob.hpp"
 #include "app/analytics_helper.hpp"
 #include "app/game_app_config.hpp"
+#include "app/math_util.hpp"
 #include "app/rate_helper.hpp"
 #include "assets/player_assets_center.hpp"
 #include "platform/anim/tweens.hpp"
@@ -18,11 +19,7 @@
 
 namespace prism {
 
-int StartPanel::TotalDiamonds() {
-    int total = 0;
-    for (int diamonds : PlayerAssetsCenter::GetPlayerDiamonds()) total += diamonds;
-    return total;
-}
+int StartPanel::TotalDiamonds() { return MathUtil::SaturatingSum(PlayerAssetsCenter::GetPlayerDiamonds()); }
 
 void StartPanel::Awake() {
     GameObject* start = gameObject().Find(START_CHILD);

@@ -41,6 +41,24 @@ TEST(MathUtilTest, SumsAddEveryElement) {
     EXPECT_EQ(IntArrayExtension::Sum(wrap), INT_MIN) << "32-bit arithmetic";
 }
 
+TEST(MathUtilTest, SaturatingSumsStayAtTheEndOfTheIntRange) {
+    struct Case {
+        int a, b, sum;
+    };
+    const Case cases[] = {
+        {2, 3, 5},           {-2, -3, -5},         {INT_MAX, 1, INT_MAX},       {INT_MAX, INT_MAX, INT_MAX},
+        {INT_MIN, -1, INT_MIN}, {INT_MAX, INT_MIN, -1}, {INT_MAX - 1, 1, INT_MAX}, {0, INT_MIN, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MathUtil::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(MathUtil::SaturatingAdd(c.b, c.a), c.sum) << c.b << " + " << c.a;
+    }
+    EXPECT_EQ(MathUtil::SaturatingSum(std::array{INT_MAX, INT_MAX, 5}), INT_MAX);
+    EXPECT_EQ(MathUtil::SaturatingSum(std::array{INT_MAX, 10, -20}), INT_MAX - 10) << "the true sum, then the limit";
+    EXPECT_EQ(MathUtil::SaturatingSum(std::array{INT_MIN, -1}), INT_MIN);
+    EXPECT_EQ(MathUtil::SaturatingSum({}), 0);
+}
+
 TEST(ArrayContainsExtensionTest, FindsByValue) {
     const std::vector<std::string> names{"a", "b"};
     EXPECT_TRUE(ArrayContainsExtension::Contains(names, std::string("b")));

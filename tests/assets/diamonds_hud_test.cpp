@@ -60,6 +60,15 @@ TEST_F(DiamondsHUDTest, ACountShownAgainNeverFlashesOtherDigits) {
     }
 }
 
+// The counter shows stored counts, which may hold anything.
+TEST_F(DiamondsHUDTest, ACountAtTheLimitStaysThereInsteadOfTurningNegative) {
+    hud.SetDiamonds(2, 2'147'483'640);
+    hud.AddDiamonds(2, 20);
+    EXPECT_EQ(hud.diamonds[2], 2'147'483'647);
+    Run(0.2);
+    EXPECT_EQ(ShownText(hud, 2), "2147483647");
+}
+
 TEST_F(DiamondsHUDTest, AddingNothingLeavesTheTextAlone) {
     hud.diamondTexts[1]->SetText("untouched");
     hud.AddDiamonds(1, 0);
