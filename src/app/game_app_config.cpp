@@ -19,9 +19,10 @@ struct AppConfigRecord {
     std::string appStoreLinkFormat;
     template <class V>
     void Members(V& v) {
-        v("iOSAppId", iOSAppId);
-        v("androidPackageName", androidPackageName);
-        v("appStoreLinkFormat", appStoreLinkFormat);
+        // Without them no store link, share text or rate prompt can be made.
+        v("iOSAppId", iOSAppId, json_value::REQUIRED);
+        v("androidPackageName", androidPackageName, json_value::REQUIRED);
+        v("appStoreLinkFormat", appStoreLinkFormat, json_value::REQUIRED);
     }
 };
 
@@ -68,6 +69,8 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
 }
 
 }  // namespace
+
+void GameAppConfig::Load() { Config(); }
 
 const std::string& GameAppConfig::iOSAppId() { return Config().iOSAppId; }
 

@@ -10,6 +10,12 @@ class GameAppConfig {
 public:
     static constexpr const char* CONTENT_FILE = "ads/app_config.json";
 
+    // Reads CONTENT_FILE once (the other operations do it on first use).
+    // Throws std::runtime_error naming the file and the member when it is
+    // missing, not JSON, or lacks an id or the link format, so a start-up
+    // that loads it first fails at once instead of at the first share.
+    static void Load();
+
     // The game's App Store id (decimal digits).
     static const std::string& iOSAppId();
     // The game's Android application id (reverse-domain).

@@ -1,5 +1,6 @@
 #include "scenes/preloads.hpp"
 
+#include "app/game_app_config.hpp"
 #include "scenes/templates/ad_manager_template.hpp"
 #include "scenes/templates/audio_manager_template.hpp"
 #include "scenes/templates/dreamlo_social_platform_template.hpp"
@@ -11,6 +12,9 @@
 namespace prism {
 
 std::vector<TemplateRef> Preloads() {
+    // The shared objects read their content as they are made; the store
+    // identities are read here too, so that a broken file stops the start.
+    GameAppConfig::Load();
     return {
         SingletonHubTemplate(),
         AudioManagerTemplate(),

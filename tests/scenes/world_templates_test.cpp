@@ -163,9 +163,9 @@ TEST(WorldTemplateSettingsTest, SettingsThatCannotMakeATemplateAreRejected) {
     }
 }
 
-// Lists of the wrong length are a fault of the file, reported on reading with
-// the member that holds them.
-TEST(WorldTemplateSettingsTest, ListsOfTheWrongLengthDoNotRead) {
+// Lists of the wrong length and values out of range are a fault of the file,
+// reported on reading with the member that holds them.
+TEST(WorldTemplateSettingsTest, ListsOfTheWrongLengthAndValuesOutOfRangeDoNotRead) {
     const struct {
         const char* what;
         const char* text;
@@ -175,6 +175,11 @@ TEST(WorldTemplateSettingsTest, ListsOfTheWrongLengthDoNotRead) {
          "roadPieces[0].kerbColor: expected a list of 3 or 4 numbers (r, g, b and an optional a), got a list of 2"},
         {"block size of two numbers", R"({"blocks":[{"name":"Low","size":[1,1]}]})",
          "blocks[0].size: expected a list of 3 numbers (x, y, z), got a list of 2"},
+        // A pickup adds its value to the stored counts: below 0 it would take them away for good.
+        {"coin of negative value", R"({"coins":[{"name":"Coin","value":-3}]})",
+         "coins[0].value: expected 0 or more, got -3"},
+        {"diamond of negative value", R"({"diamonds":[{"name":"Diamond","value":-1}]})",
+         "diamonds[0].value: expected 0 or more, got -1"},
     };
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.what);

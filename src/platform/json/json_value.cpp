@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "platform/core/log.hpp"
 
@@ -149,6 +150,28 @@ bool FromJson(const OrderedJson& json, Color& out, const JsonPath& path, std::st
 
 std::string Mismatch(const JsonPath& path, const char* expected, const OrderedJson& json) {
     return path.ToString() + ": expected " + expected + ", got " + json.type_name();
+}
+
+std::string OutOfRange(const JsonPath& path, double min, double max, double value) {
+    auto shown = [](double v) {
+        std::ostringstream text;
+        text << v;
+        return text.str();
+    };
+    std::string expected;
+    if (max >= double(std::numeric_limits<int>::max()))
+        expected = shown(min) + " or more";
+    else if (min <= double(std::numeric_limits<int>::min()))
+        expected = shown(max) + " or less";
+    else
+        expected = "from " + shown(min) + " to " + shown(max);
+    return path.ToString() + ": expected " + expected + ", got " + shown(value);
+}
+
+bool Check(const std::string& value, Required, const JsonPath& path, std::string& error) {
+    if (!value.empty()) return true;
+    error = path.ToString() + ": expected a non-empty string, got an empty one";
+    return false;
 }
 
 }  // namespace prism::json_value

@@ -7,8 +7,16 @@
 // A Vec3 is a list of three numbers, [x, y, z]. A Color is a list of three or
 // four numbers, [r, g, b] or [r, g, b, a]; a missing alpha is 1, and an alpha
 // of 1 is not written.
+//
+// A record may also say what a member must be, as a third argument to its
+// visitor: `v("value", value, json_value::Range<int>{0, 100})` (a number, or
+// every number of a list, within the range) or `v("id", id, json_value::REQUIRED)`
+// (present, and a string not empty). Reading checks it and names the member
+// that breaks it; writing ignores it.
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +72,43 @@ bool FromJson(const OrderedJson& json, R& record, const JsonPath& path, std::str
 // "<path>: expected <expected>, got <kind of json>".
 std::string Mismatch(const JsonPath& path, const char* expected, const OrderedJson& json);
 
+// A member the text must give.
+struct Required {};
+inline constexpr Required REQUIRED{};
+
+// The inclusive range a read number must lie within.
+template <class T>
+struct Range {
+    T min = std::numeric_limits<T>::lowest();
+    T max = std::numeric_limits<T>::max();
+};
+template <class T>
+constexpr Range<T> AtLeast(T min) {
+    return {min, std::numeric_limits<T>::max()};
+}
+
+// "<path>: expected <range>, got <value>" when the value is outside.
+std::string OutOfRange(const JsonPath& path, double min, double max, double value);
+
+template <class T>
+bool Check(const T& value, const Range<T>& range, const JsonPath& path, std::string& error) {
+    // Written so that a NaN fails as well.
+    if (value >= range.min && value <= range.max) return true;
+    error = OutOfRange(path, double(range.min), double(range.max), double(value));
+    return false;
+}
+template <class T>
+bool Check(const std::vector<T>& values, const Range<T>& range, const JsonPath& path, std::string& error) {
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!Check(values[i], range, path.Element(i), error)) return false;
+    return true;
+}
+template <class T>
+bool Check(const T&, Required, const JsonPath&, std::string&) {
+    return true;
+}
+bool Check(const std::string& value, Required, const JsonPath& path, std::string& error);
+
 }  // namespace json_value
 
 // Adds each member to a JSON object, in declaration order.
@@ -74,6 +119,10 @@ public:
     template <class T>
     void operator()(const char* name, const T& value) {
         object[name] = json_value::ToJson(value, path.Member(name));
+    }
+    template <class T, class Rule>
+    void operator()(const char* name, const T& value, const Rule&) {
+        (*this)(name, value);
     }
 
 private:
@@ -94,6 +143,22 @@ public:
         if (!ok) return;
         auto it = object.find(name);
         if (it != object.end()) ok = json_value::FromJson(*it, value, path.Member(name), error);
+    }
+    // A member with a rule (json_value::Range, json_value::REQUIRED): read,
+    // then checked; an absent member breaks only REQUIRED.
+    template <class T, class Rule>
+    void operator()(const char* name, T& value, const Rule& rule) {
+        if (!ok) return;
+        const JsonPath member = path.Member(name);
+        auto it = object.find(name);
+        if (it == object.end()) {
+            if constexpr (std::is_same_v<Rule, json_value::Required>) {
+                error = member.ToString() + ": required, but missing";
+                ok = false;
+            }
+            return;
+        }
+        ok = json_value::FromJson(*it, value, member, error) && json_value::Check(value, rule, member, error);
     }
     bool Ok() const { return ok; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/math.hpp"
+#include "platform/json/json_value.hpp"
 
 namespace prism {
 
@@ -21,7 +22,8 @@ struct PickupSettings {
     float recycleBehind = 10;
     // The clip the pickup plays.
     std::string sound = "Coin";
-    // A coin's coinValue, a diamond's diamondValue.
+    // A coin's coinValue, a diamond's diamondValue: what a pickup adds to the
+    // stored counts, so never below 0.
     int value = 1;
 
     template <class V>
@@ -32,7 +34,7 @@ struct PickupSettings {
         v("spin", spin);
         v("recycleBehind", recycleBehind);
         v("sound", sound);
-        v("value", value);
+        v("value", value, json_value::AtLeast(0));
     }
 };
 

@@ -185,6 +185,36 @@ TEST_F(SimProgram, ASceneThatCannotBeBuiltExitsWithCode1AndItsReason) {
     EXPECT_LT(run.Report()["frames"].get<int>(), 5) << "the run stops at the failed scene";
 }
 
+// Content is checked as it loads, and a fault names the file and the member.
+TEST_F(SimProgram, BrokenContentStopsTheStartNamingTheFileAndTheMember) {
+    const fs::path content = folder.path / "content";
+    struct Case {
+        const char* file;
+        const char* text;  // null: the file is missing
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"ads/app_config.json", nullptr, "ads/app_config.json"},
+        {"ads/app_config.json", "{}", "ads/app_config.json: iOSAppId: required, but missing"},
+        {"ads/app_config.json", R"({"iOSAppId":"1","androidPackageName":"","appStoreLinkFormat":"x"})",
+         "ads/app_config.json: androidPackageName: expected a non-empty string"},
+        {"world/templates.json", R"({"coins":[{"name":"Coin","value":-3}]})",
+         "world/templates.json: coins[0].value: expected 0 or more, got -3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + (c.text ? c.text : "missing"));
+        fs::remove_all(content);
+        fs::copy(PRISM_CONTENT_DIR, content, fs::copy_options::recursive);
+        if (c.text)
+            folder.Write("content/" + std::string(c.file), c.text);
+        else
+            fs::remove(content / c.file);
+        SimRun run = Sim("--scene MainGame --seconds 2", "PRISM_CONTENT_DIR='" + content.string() + "' ");
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.fragment), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(SimProgram, AStoreThatRefusesTheGamesWritesExitsWithCode1) {
     const fs::path data = folder.path / "device";
     ASSERT_EQ(Sim("--seconds 0.2 --data '" + data.string() + "'").exitCode, 0);

@@ -174,6 +174,50 @@ TEST(JsonRecordTest, WrongTypesAreReportedAndLeaveTheRecordUnchanged) {
     }
 }
 
+// A record that says what its members must be: content files are checked
+// when they are read, and the fault names the member.
+struct Checked {
+    int count = 1;
+    float rate = 0.5f;
+    std::vector<int> rewards{20, 20, 20};
+    std::string id = "default";
+    template <class V>
+    void Members(V& v) {
+        v("count", count, json_value::AtLeast(0));
+        v("rate", rate, json_value::Range<float>{0, 1});
+        v("rewards", rewards, json_value::AtLeast(0));
+        v("id", id, json_value::REQUIRED);
+    }
+};
+
+TEST(JsonRecordTest, MembersWithRulesAreCheckedOnReadingAndNamedWhenTheyBreakThem) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: reads
+    };
+    const Case cases[] = {
+        {R"({"id":"x"})", ""},
+        {R"({"id":"x","count":0,"rate":1,"rewards":[0,5,0]})", ""},
+        {R"({"id":"x","count":-3})", "count: expected 0 or more, got -3"},
+        {R"({"id":"x","rate":1.5})", "rate: expected from 0 to 1, got 1.5"},
+        {R"({"id":"x","rate":-0.25})", "rate: expected from 0 to 1, got -0.25"},
+        {R"({"id":"x","rewards":[20,-1,20]})", "rewards[1]: expected 0 or more, got -1"},
+        {R"({"count":2})", "id: required, but missing"},
+        {R"({"id":""})", "id: expected a non-empty string, got an empty one"},
+        {R"({"id":7})", "id: expected a string, got number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Checked read;
+        std::string error;
+        EXPECT_EQ(JsonRecord::Read(c.text, read, &error), *c.error == 0);
+        EXPECT_EQ(error, c.error);
+    }
+    Checked written;
+    EXPECT_EQ(JsonRecord::Write(written), R"({"count":1,"rate":0.5,"rewards":[20,20,20],"id":"default"})")
+        << "rules only check what is read";
+}
+
 TEST(JsonRecordTest, PointsAndColoursAreListsOfNumbers) {
     Shape shape;
     shape.path = {{0, 0, 1}, {-1.5f, 0, 2}};
