@@ -79,7 +79,7 @@ namespace {
 nlohmann::json ParseDocument(std::string_view json) {
     try {
         return nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number too large to hold is not a parse_error
         Fail("", e.what());
     }
 }

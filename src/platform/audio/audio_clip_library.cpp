@@ -72,7 +72,7 @@ AudioClipLibrary AudioClipLibrary::Parse(std::string_view text, std::string_view
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number too large to hold is not a parse_error
         Fail(file, e.what());
     }
     OnlyMembers(root, file, {"sampleRate", "clips"});

@@ -44,7 +44,7 @@ Source Parse(std::string_view text) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number too large to hold is not a parse_error
         Fail(e.what());
     }
     if (!doc.is_object()) Fail("the top level must be an object");

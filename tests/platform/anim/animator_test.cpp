@@ -210,6 +210,9 @@ TEST_F(Animators, AnActiveCurveShowsAndHidesAnObjectAlsoOneThatStartsHidden) {
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_THROW(AnimationClip::FromJson(R"({"name": "A", "curves": [{"property": "active", "keys": [{"t": 0, "v": [1, 1, 1]}]}]})"),
                  std::runtime_error);
+    // A number no double holds is JSON's own out-of-range error, not a parse error.
+    EXPECT_THROW(AnimationClip::FromJson(R"({"name": "A", "curves": [{"property": "alpha", "keys": [{"t": 1e999}]}]})"),
+                 std::runtime_error);
 }
 
 TEST(AnimationClip, ReadsFromJson) {

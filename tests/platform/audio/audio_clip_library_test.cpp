@@ -55,6 +55,9 @@ TEST(AudioClipLibrary, MalformedDefinitionsAreRefusedWithTheirPlace) {
         const char* message;
     } cases[] = {
         {"{", "test: "},
+        // Found by the content fuzzer: JSON's own reader throws something
+        // other than a parse error for a number no double holds.
+        {R"({"sampleRate": 2e2050, "clips": []})", "test: "},
         {R"([])", "expected an object"},
         {R"({"clips": {}})", "\"clips\" must be an array"},
         {R"({"sampleRate": 0, "clips": []})", "\"sampleRate\" must be a positive integer"},

@@ -158,6 +158,8 @@ TEST(LocalizationData, BadDataIsRejectedAndTheOldKept) {
         R"({"languages": [{"name": "English", "code": "en"}], "terms": {"A": {"en": 3}}})",
         R"({"languages": [{"name": "English", "code": "en", "rightToLeft": "yes"}], "terms": {}})",
         R"({"languages": [{"name": "English", "code": "en"}]})",
+        // A number no double holds is JSON's own out-of-range error, not a parse error.
+        R"({"languages": [{"name": "English", "code": "en"}], "terms": {}, "x": 1e999})",
     };
     for (const char* json : bad) EXPECT_THROW(LocalizationManager::LoadSource(json), std::runtime_error) << json;
     EXPECT_TRUE(LocalizationManager::HasTerm("Greeting"));
