@@ -74,7 +74,7 @@ const std::string& Animator::currentClip() const {
 bool Animator::Play(std::string_view clipName) {
     int i = FindClip(clipName);
     if (i < 0) return false;
-    Start(i);
+    StartClip(i);
     return true;
 }
 
@@ -83,7 +83,7 @@ void Animator::Stop() {
     bindings_.clear();
 }
 
-void Animator::Start(int clip) {
+void Animator::StartClip(int clip) {
     playing_ = last_ = clip;
     time_ = 0;
     ClipEntry& entry = clips_[std::size_t(clip)];
@@ -162,7 +162,7 @@ void Animator::Step(float dt) {
         pending_.erase(pending_.begin() + std::ptrdiff_t(i));
     }
     if (started >= 0) {
-        Start(started);
+        StartClip(started);
         return;
     }
     if (playing_ < 0) return;
@@ -182,7 +182,7 @@ void Animator::Step(float dt) {
     if (!ended) return;
     playing_ = -1;
     if (!clip.next.empty())
-        if (int next = FindClip(clip.next); next >= 0) Start(next);
+        if (int next = FindClip(clip.next); next >= 0) StartClip(next);
 }
 
 void Animator::OnEnable() { AnimatorSystem::Current().Add(*this); }

@@ -88,7 +88,7 @@ private:
     };
     int FindClip(std::string_view name) const;
     uint32_t Intern(std::string_view name);
-    void Start(int clip);
+    void StartClip(int clip);
     void Sample();
     // The angles the rotation curve `curve` writes into.
     Vec3& RotationOf(std::size_t curve);

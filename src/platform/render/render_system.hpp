@@ -47,7 +47,7 @@ protected:
     virtual void DrawView(const CameraView& view) = 0;
     // Returns the draw calls it took.
     virtual int DrawUi(const UiDrawList& list) = 0;
-    virtual void EndFrame() = 0;
+    void EndFrame() override = 0;
 
 private:
     void RenderFrame();
