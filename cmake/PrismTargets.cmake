@@ -11,7 +11,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # (GCC bugs 105329, 105651); they say nothing about our code.
   target_compile_options(prism_options INTERFACE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 endif()
-if(PRISM_SANITIZE)
+if(PRISM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "PRISM_FUZZ needs clang (CC=clang CXX=clang++); this is ${CMAKE_CXX_COMPILER_ID}")
+  endif()
+  # Coverage for libFuzzer in every library; the harnesses link the fuzzer itself.
+  target_compile_options(prism_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+  target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
+elseif(PRISM_SANITIZE)
   target_compile_options(prism_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "sim_options.hpp"
+#include "sim_decimal.hpp"
 #include "sim_usage_error.hpp"
 
 namespace prism {

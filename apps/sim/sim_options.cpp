@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "sim_decimal.hpp"
 #include "sim_usage_error.hpp"
 #include "social/dreamlo_board_client.hpp"
 
@@ -56,14 +57,6 @@ const char* const SIM_USAGE =
     "                   last one the run left)\n"
     "  --replay FILE    play a recorded run: its scene at its frame time, with its requests,\n"
     "                   until Over; a replay of other content is refused (exit 2)\n";
-
-std::optional<double> ParseDecimal(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 namespace {
 

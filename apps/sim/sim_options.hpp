@@ -69,7 +69,4 @@ extern const char* const SIM_USAGE;
 // Throws SimUsageError naming the bad flag or value.
 SimOptions ParseSimOptions(const std::vector<std::string>& args);
 
-// Decimal numbers, locale-independent; nullopt when the text is not exactly one.
-std::optional<double> ParseDecimal(const std::string& text);
-
 }  // namespace prism
