@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "loaded_libraries.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
 #include "platform/core/engine.hpp"
@@ -65,6 +66,7 @@ protected:
         } catch (const GlContextError& e) {
             GTEST_SKIP() << "no GL context can be made here: " << e.what();
         }
+        test::KeepLoadedLibrariesMapped();
         keys = &ScriptedInput::Install(engine);
         AudioSystem::Install(engine, std::make_unique<NullAudio>());
         renderer = std::make_unique<GlRenderer>(std::move(context));

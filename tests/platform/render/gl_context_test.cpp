@@ -1,29 +1,13 @@
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 #include <stdexcept>
 
 #include "gl_fixture.hpp"
+#include "loaded_libraries.hpp"
 #include "platform/core/screen.hpp"
 #include "platform/render/camera.hpp"
 
 namespace prism {
 namespace {
-
-// SDL unloads the GL driver with the window, and what the driver allocated
-// is held by its own globals: once it is unmapped, a leak check can no longer
-// see them and reports them as lost, with no stack to tell whose they are.
-// Keeping every loaded library mapped to the end of the process keeps that
-// memory in sight, so the check still reports any allocation that is lost.
-void KeepLoadedLibrariesMapped() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 void AddSolidCamera(Color color) {
     auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
@@ -70,7 +54,7 @@ TEST_F(GlContextTest, WindowedContextPresentsAndReadsBack) {
     } catch (const GlContextError& e) {
         skipReason = std::string("no window GL context can be made here: ") + e.what();
     }
-    KeepLoadedLibrariesMapped();
+    test::KeepLoadedLibrariesMapped();
     if (!context) GTEST_SKIP() << skipReason;
     renderer = &engine.AddSystem<GlRenderer>(std::move(context));
     EXPECT_TRUE(renderer->context().hasWindow());

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "loaded_libraries.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/screen.hpp"
@@ -52,6 +53,7 @@ protected:
             skipReason = std::string("no GL context can be made here: ") + e.what();
             return false;
         }
+        test::KeepLoadedLibrariesMapped();
         renderer = &engine.AddSystem<GlRenderer>(std::move(context));
         return true;
     }
