@@ -44,8 +44,13 @@ RunScene BuildRunScene(const RunSceneConfig& config, const std::function<void(Pl
     light.AddComponent<Light>();
 
     GameObject& sky = GameObject::Create("Sky");
-    sky.AddComponent<RenderSettings>().skybox =
-        SkyMaterial::Create(config.sky.top, config.sky.horizon, config.sky.bottom);
+    auto& settings = sky.AddComponent<RenderSettings>();
+    settings.skybox = SkyMaterial::Create(config.sky.top, config.sky.horizon, config.sky.bottom);
+    settings.fog = config.fog.end > config.fog.start;
+    settings.fogColor = config.sky.horizon;
+    settings.fogMode = RenderSettings::FogMode::Linear;
+    settings.fogStartDistance = config.fog.start;
+    settings.fogEndDistance = config.fog.end;
 
     GameObject& controllerObject = GameObject::Create("MainGameController");
     auto& controller = controllerObject.AddComponent<MainGameController>();

@@ -7,6 +7,7 @@
 //   {"playerStart": [0, 1.5, 0], "laneWidth": 2,
 //    "camera": {"position": [0, 5, -8], "pitch": 18}, "gravity": [0, -9.8, 0],
 //    "sky": {"rotationPerSecond": 1, "top": [...], "horizon": [...], "bottom": [...]},
+//    "fog": {"start": 60, "end": 650},
 //    "input": {"timeBetweenActions": 0.1, "tapOfClickArea": 0.5},
 //    "swipe": {"minDistance": 50, "maxDuration": 0.5}, "tap": {"maxMovement": 20, "maxDuration": 0.3}}
 #include <functional>
@@ -45,6 +46,19 @@ struct RunSkyConfig {
     }
 };
 
+// Linear fog towards the sky's horizon colour: the near road stays crisp,
+// the far road and its walls fade into the haze instead of into the dark
+// scenery. No fog where end is not beyond start.
+struct RunFogConfig {
+    float start = 60;
+    float end = 650;
+    template <class V>
+    void Members(V& v) {
+        v("start", start);
+        v("end", end);
+    }
+};
+
 struct RunInputConfig {
     float timeBetweenActions = 0.1f;
     float tapOfClickArea = 0.5f;
@@ -79,6 +93,7 @@ struct RunSceneConfig {
     RunCameraConfig camera;
     Vec3 gravity{0, -9.8f, 0};
     RunSkyConfig sky;
+    RunFogConfig fog;
     RunInputConfig input;
     RunSwipeConfig swipe;
     RunTapConfig tap;
@@ -89,6 +104,7 @@ struct RunSceneConfig {
         v("camera", camera);
         v("gravity", gravity);
         v("sky", sky);
+        v("fog", fog);
         v("input", input);
         v("swipe", swipe);
         v("tap", tap);
