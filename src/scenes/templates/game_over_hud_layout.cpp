@@ -66,7 +66,13 @@ Text& BuildLocalizedLine(GameObject& hud, const char* name, float y, float heigh
     return text;
 }
 
-PickupText& BuildPickups(GameObject& hud) {
+PickupText& BuildPickups(GameObject& hud, int perDiamond) {
+    // What the three counts are and what becomes of them.
+    GameObject& label =
+        PlaceUIObject("PickupsLabel", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1600, 60}).gameObject();
+    AddLabel(label, "", 44, TextAnchor::MiddleCenter, DETAIL_COLOR).outlineWidth = 3;
+    label.AddComponent<LocalizationParamsManager>().SetParameterValue("NUM", std::to_string(perDiamond), false);
+    label.AddComponent<Localize>().SetTerm("CoinsToDiamonds");
     GameObject& object =
         PlaceUIObject("Pickups", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {1200, 140}).gameObject();
     AddLabel(object, "", 110, TextAnchor::MiddleCenter, SCORE_COLOR);
@@ -115,7 +121,7 @@ GameObject& BuildGameOverHUD(GameObject& canvas, std::string_view sceneName) {
         Log::Error("the scene \"" + std::string(sceneName) + "\" has no game-over board in " +
                    SocialBoards::CONTENT_FILE + "; its game-over screen shows no rank");
     }
-    controller.pickupsText = &BuildPickups(hud);
+    controller.pickupsText = &BuildPickups(hud, controller.colorMaterialPerDiamonds);
     controller.diamondHud = &BuildDiamondsHUD(hud, {1, 1}, {1, 1}, {-40, -30});
     BuildPanel(hud, controller);
     return hud;
