@@ -102,6 +102,7 @@ public:
             {"card", cards ? Json(cards->currentItemIndex) : Json(nullptr)},
             {"sound", AudioManager::IsSoundOn()},
             {"music", AudioManager::IsMusicOn()},
+            {"tune", AudioManager::playingBGMName() ? Json(*AudioManager::playingBGMName()) : Json(nullptr)},
             {"control", PlayerSetting::PlayerControllerType()},
             {"launchCount", GameInfo::LaunchTimes()},
             {"ratePrompt", RatePromptOpen()},

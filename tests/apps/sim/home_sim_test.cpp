@@ -189,30 +189,50 @@ TEST_F(HomeSimTest, TheKeyboardAloneGoesFromLaunchIntoARunAndBackHome) {
     EXPECT_EQ(back["home"]["panel"], "start");
 }
 
-// Entry, Home, the mode cards, an endless run to its end, Home again, the checkpoint card.
+// Entry, Home, the mode cards, an endless run to its end, Home again, the
+// checkpoint card, its level selection, and Home once more.
 TEST_F(HomeSimTest, APlayerGoesFromLaunchIntoARunAndBackHomeWithClicksAlone) {
     const Json first = Launch(test::THROUGH_HOME_TO_RUN, {"--until-over", "--after-over", "4"});
     ASSERT_EQ(first["gameState"], "Over");
     ASSERT_EQ(first["gameOver"]["phase"], "Done");
+    EXPECT_EQ(first["home"]["tune"], "GameMusic") << "the run has its tune";
     const double over = first["gameTime"].get<double>();
     const auto at = [over](double after) { return std::to_string(over + after) + " "; };
 
-    TempDataDir fresh;
-    const auto path = fresh.Path() / "input.txt";
+    TempDataDir scripts;
+    const auto path = scripts.Path() / "input.txt";
     std::ofstream(path) << test::THROUGH_HOME_TO_RUN << at(0) << "click:UI/GameOverHUD/Panel/HomeButton\n"
                         << at(1) << "click:UI/GameControlPanel/Panel/Close\n"
                         << at(1.5) << "click:UI/HomeHUD/StartPanel/Start\n"
-                        << at(2) << "swipe:right\n";
-    SimSession session(ParseSimOptions({"--data", fresh.Path().string(), "--input", path.string(), "--trace",
-                                        "--seconds", std::to_string(over + 3)}));
-    const Json report = session.Run();
-    std::vector<Json> scenes = Events(report, "sceneLoaded", "scene");
-    EXPECT_EQ(scenes, (std::vector<Json>{"Entry", "Home", "MainGame", "Home"}));
+                        << at(2) << "swipe:right\n"
+                        << at(2.5) << "click:" << CARDS << "LeftContainer/CheckPointCard/Play\n";
+    // Each look is a first launch of its own on a fresh device.
+    const auto run = [&](double seconds) {
+        TempDataDir fresh;
+        SimSession session(ParseSimOptions({"--data", fresh.Path().string(), "--input", path.string(), "--trace",
+                                            "--seconds", std::to_string(seconds)}));
+        return session.Run();
+    };
+    // The run's game over, the way home and the level selection, looked at on the way.
+    const Json atCards = run(over + 2.4);
+    EXPECT_EQ(atCards["home"]["panel"], "selectGame");
+    EXPECT_EQ(atCards["home"]["card"], 2) << "the checkpoint card";
+    EXPECT_EQ(atCards["home"]["cardScene"], "MainGame");
+    EXPECT_EQ(atCards["home"]["tune"], "MenuMusic");
+    EXPECT_TRUE(HasButton(atCards, std::string(CARDS) + "LeftContainer/CheckPointCard/Play"));
+
+    std::ofstream(path, std::ios::app) << at(4) << "click:UI/SelectCheckPointPanel/HomeButton\n";
+    const Json atLevels = run(over + 3.9);
+    EXPECT_EQ(atLevels["scene"], "CheckPoint");
+    EXPECT_EQ(atLevels["home"]["cardScene"], "CheckPoint");
+    EXPECT_EQ(atLevels["home"]["tune"], "LevelMusicCalm") << "the level selection plays the previewed level's tune";
+
+    const Json report = run(over + 5);
+    EXPECT_EQ(Events(report, "sceneLoaded", "scene"),
+              (std::vector<Json>{"Entry", "Home", "MainGame", "Home", "CheckPoint", "Home"}));
     for (const auto& click : report["clicks"]) EXPECT_EQ(click["result"], "pressed") << click["path"];
-    EXPECT_EQ(report["home"]["panel"], "selectGame");
-    EXPECT_EQ(report["home"]["card"], 2) << "the checkpoint card";
-    EXPECT_EQ(report["home"]["cardScene"], "MainGame");
-    EXPECT_TRUE(HasButton(report, std::string(CARDS) + "LeftContainer/CheckPointCard/Play"));
+    EXPECT_EQ(report["home"]["panel"], "start");
+    EXPECT_EQ(report["home"]["tune"], "MenuMusic");
 }
 
 }  // namespace
