@@ -6,12 +6,16 @@
 #include "app/game_app_config.hpp"
 #include "app/math_util.hpp"
 #include "app/rate_helper.hpp"
+#include "app/replay_store.hpp"
 #include "assets/player_assets_center.hpp"
 #include "platform/anim/tweens.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "platform/services/share_sheet.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "player/run_recorder.hpp"
 #include "social/active_social_service.hpp"
 #include "social/dreamlo_social_platform.hpp"
 #include "ui/home_controller.hpp"
@@ -31,6 +35,26 @@ void StartPanel::Awake() {
 void StartPanel::Start() {
     AdManagerExtensionAdMob::ShowAdmobBanner(AdManager::Instance(), AdSize::SmartBanner(), AdPosition::Top);
     ReportMoney();
+    if (GameObject* watch = gameObject().Find(WATCH_CHILD))
+        if (Button* button = watch->GetComponent<Button>()) button->interactable = BestKeptRun().has_value();
+}
+
+std::optional<Replay> StartPanel::BestKeptRun() const {
+    std::optional<Replay> best;
+    for (const std::string& scene : watchScenes)
+        if (auto run = ReplayStore::Best(scene); run && (!best || run->score > best->score)) best = std::move(run);
+    return best;
+}
+
+void StartPanel::OnClickWatch() {
+    std::optional<Replay> best = BestKeptRun();
+    if (!best) {
+        Log::Warning(Describe() + ": no run is kept to watch");
+        return;
+    }
+    const std::string scene = best->scene;
+    RunRecorder::PlayNext(std::move(*best));
+    SceneManager::LoadScene(scene);
 }
 
 void StartPanel::FlashStartButton() {

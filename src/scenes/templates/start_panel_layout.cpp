@@ -6,6 +6,8 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite_registry.hpp"
+#include "scenes/endless_sunset_scene.hpp"
+#include "scenes/main_game_scene.hpp"
 #include "scenes/templates/diamonds_hud_layout.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/home_widgets.hpp"
@@ -89,6 +91,12 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std
                         home_style::PLATE)
             .onClick.Add(&startPanel, ROW[i].onClick);
     }
+
+    // Under the switches: watch the best run kept.
+    BuildTermButton(StartPanel::WATCH_CHILD, panel, {1, 1}, {-250, -home_style::BANNER_ROOM - 80 - 300}, {400, 120},
+                    "Watch", home_style::PLATE)
+        .onClick.Add(&startPanel, &StartPanel::OnClickWatch);
+    startPanel.watchScenes = {MAIN_GAME_SCENE_NAME, ENDLESS_SUNSET_SCENE_NAME};
 
     for (const Switch& s : SWITCHES) {
         Button& button = BuildTermButton(s.name, panel, {1, 1}, {-250, -home_style::BANNER_ROOM - 80 + s.y},

@@ -129,6 +129,29 @@ TEST_F(ReplaySimTest, WatchOnTheGameOverScreenPlaysTheRunAgainAndGivesNothing) {
     EXPECT_EQ(second["gameOver"]["phase"], "Done");
 }
 
+TEST_F(ReplaySimTest, WatchOnHomePlaysTheBestRunKept) {
+    const auto data = dir.Path() / "data";
+    const Json best = Sim({"--scene", "MainGame", "--data", data.string(), "--seed", "2", "--autoplay", "--seconds",
+                           "20", "--until-over", "--after-over", "3"});
+    ASSERT_EQ(best["gameState"], "Over");
+    const auto script = dir.Path() / "home.txt";
+    // The control panel of the first launches closed first, as a player would.
+    std::ofstream(script) << "1.5 click:UI/GameControlPanel/Panel/Close\n2.0 click:UI/HomeHUD/StartPanel/Watch\n";
+    const Json watched = Sim({"--scene", "Home", "--data", data.string(), "--input", script.string(), "--seconds",
+                              std::to_string(best["gameTime"].get<double>() + 5)});
+    ASSERT_EQ(watched["clicks"][1]["result"], "pressed") << watched["clicks"];
+    EXPECT_EQ(watched["scene"], "MainGame");
+    EXPECT_EQ(watched["gameState"], "Over");
+    EXPECT_EQ(Outcome(watched), Outcome(best));
+
+    // Without a kept run there is nothing to watch.
+    const auto fresh = dir.Path() / "fresh";
+    const Json nothing = Sim({"--scene", "Home", "--data", fresh.string(), "--input", script.string(), "--seconds", "3"});
+    ASSERT_EQ(nothing["clicks"].size(), 2u) << nothing["clicks"];
+    EXPECT_EQ(nothing["clicks"][1]["result"], "not interactable");
+    EXPECT_EQ(nothing["scene"], "Home");
+}
+
 TEST_F(ReplaySimTest, TheStoreKeepsTheLastRunAndTheBestRunOfEachScene) {
     const auto data = dir.Path() / "data";
     const auto script = dir.Path() / "short.txt";
