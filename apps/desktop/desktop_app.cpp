@@ -93,6 +93,7 @@ DesktopApp::DesktopApp(DesktopOptions options)
     input_->onTextInput = [](std::string_view text) { UIEventSystem::Current().TypeText(text); };
     AudioSystem::Install(engine_, std::make_unique<SdlMixerAudio>());
     renderer_ = &engine_.AddSystem<GlRenderer>(std::move(context));
+    renderer_->SetMultisample(options_.msaa ? *options_.msaa : DefaultMultisample(renderer_->description()));
     renderer_->AddUiSource(canvas_);
     renderer_->AddUiSource(stats_);
 
@@ -114,6 +115,12 @@ DesktopApp::DesktopApp(DesktopOptions options)
     // The shared objects the entry scene would have made, as after a normal start.
     if (scene != ENTRY_SCENE_NAME) CreatePreloads();
     SceneManager::LoadScene(scene);
+}
+
+int DesktopApp::DefaultMultisample(const std::string& rendererDescription) {
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (rendererDescription.find(software) != std::string::npos) return 1;
+    return DesktopOptions::DEFAULT_MSAA;
 }
 
 void DesktopApp::ApplyAdsChoice(DesktopOptions::Ads ads) {

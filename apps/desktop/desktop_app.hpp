@@ -11,6 +11,7 @@
 // statistics.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "app/replay.hpp"
 #include "desktop_options.hpp"
@@ -41,6 +42,10 @@ public:
 
     // Stores the ads-suppressed flag as the command line or a first launch asks.
     static void ApplyAdsChoice(DesktopOptions::Ads ads);
+
+    // Anti-aliasing samples when the command line names none: off on a
+    // software renderer (its description names it), else DEFAULT_MSAA.
+    static int DefaultMultisample(const std::string& rendererDescription);
 
     // The user's data folder: $XDG_DATA_HOME/prismrun, else ~/.local/share/prismrun.
     static std::filesystem::path DefaultDataDir();

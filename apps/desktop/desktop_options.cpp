@@ -9,7 +9,8 @@ namespace prism {
 
 const char* const DESKTOP_USAGE =
     "usage: prismrun [--data DIR] [--seed N] [--scene NAME] [--width W] [--height H] [--fullscreen]\n"
-    "                [--screenshot FILE [--screenshot-after S]] [--leaderboard URL] [--ads test|none]\n"
+    "                [--msaa N] [--screenshot FILE [--screenshot-after S]] [--leaderboard URL]\n"
+    "                [--ads test|none]\n"
     "                [--replay FILE]\n"
     "Plays Prism Run in a window. Keys: A or Left and D or Right change lane, Space, W or Up\n"
     "jumps, Escape pauses and resumes, F11 toggles full screen, F3 shows the frame rate and\n"
@@ -19,6 +20,8 @@ const char* const DESKTOP_USAGE =
     "  --scene NAME          scene to start in, such as CheckPoint (default: the entry scene, then Home)\n"
     "  --width W --height H  window size (default 1280x720)\n"
     "  --fullscreen          start in full screen\n"
+    "  --msaa N              anti-aliasing samples a pixel, 1 (off) to 16 (default 4 on a\n"
+    "                        graphics card, off on a software renderer)\n"
     "  --screenshot FILE     write the window's picture as a PNG after S seconds, then quit\n"
     "  --screenshot-after S  seconds to wait for the screenshot (default 5)\n"
     "  --leaderboard URL     the web leaderboard's base URL, ending in /lb/ (default\n"
@@ -65,6 +68,9 @@ DesktopOptions ParseDesktopOptions(const std::vector<std::string>& args) {
             const int size = Number<int>(flag, value());
             if (size < 64) throw DesktopUsageError(flag + " needs at least 64 pixels");
             (flag == "--width" ? o.width : o.height) = size;
+        } else if (flag == "--msaa") {
+            o.msaa = Number<int>(flag, value());
+            if (*o.msaa < 1 || *o.msaa > 16) throw DesktopUsageError("--msaa needs 1 to 16 samples");
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
         } else if (flag == "--screenshot") {

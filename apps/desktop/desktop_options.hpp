@@ -24,6 +24,11 @@ struct DesktopOptions {
     double screenshotAfter = 5;  // seconds of the engine's unscaled time
     int width = 1280, height = 720;
     bool fullscreen = false;
+    // Multisample anti-aliasing: samples a pixel; 1 turns it off. None:
+    // DEFAULT_MSAA on a graphics card, off on a software renderer, where
+    // every sample costs processor time.
+    std::optional<int> msaa;
+    static constexpr int DEFAULT_MSAA = 4;
     // The web leaderboard's base URL (ending in "/lb/"); none: the boards'
     // default, a prismrun-leaderboard on this machine's port 8420.
     std::optional<std::string> leaderboard;

@@ -22,6 +22,10 @@ TEST(DesktopOptions, DefaultsAndEveryFlag) {
     EXPECT_FALSE(d.fullscreen);
     EXPECT_FALSE(d.leaderboard);
     EXPECT_EQ(d.ads, DesktopOptions::Ads::Kept);
+    EXPECT_FALSE(d.msaa);
+    EXPECT_EQ(ParseDesktopOptions({"--msaa", "1"}).msaa, 1);
+    EXPECT_EQ(DesktopApp::DefaultMultisample("OpenGL 4.6 NVIDIA 535"), DesktopOptions::DEFAULT_MSAA);
+    EXPECT_EQ(DesktopApp::DefaultMultisample("OpenGL 4.5 (Core Profile) Mesa 22.3.6 (llvmpipe (LLVM 15.0.6))"), 1);
     EXPECT_EQ(ParseDesktopOptions({"--ads", "test"}).ads, DesktopOptions::Ads::Test);
     EXPECT_EQ(ParseDesktopOptions({"--ads", "none"}).ads, DesktopOptions::Ads::None);
     EXPECT_FALSE(d.scene);
@@ -49,6 +53,7 @@ TEST(DesktopOptions, BadCallsNameTheFlag) {
     const Case cases[] = {
         {{"--bogus"}, "unknown flag \"--bogus\""},
         {{"--ads", "real"}, "--ads needs test or none"},
+        {{"--msaa", "0"}, "--msaa needs 1 to 16 samples"},
         {{"--data"}, "--data needs a value"},
         {{"--data", ""}, "--data needs a folder"},
         {{"--scene", ""}, "--scene needs a scene name"},

@@ -181,6 +181,25 @@ TEST_P(GlSceneTest, SkyRotationTurnsTheSkyAboutTheVerticalAxis) {
     EXPECT_NEAR(brightness(At(Frame(), x, y)), brightness({base.r, base.g, base.b}), 0.03f) << "turned away";
 }
 
+// A white cube turned on its edge over black: with multisampling its
+// slanted edges have in-between greys, without it only black and white.
+TEST_P(GlSceneTest, MultisamplingSmoothsSlantedEdges) {
+    Unlit();
+    Add(PrimitiveMeshes::Cube(), {0, 0, 0}, Color::white(), 1.5f).transform().localRotation = Quat::Euler(0, 0, 30);
+    auto inBetween = [](const Bitmap& frame) {
+        int n = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (const uint8_t v = frame.Pixel(x, y)[0]; v > 20 && v < 235) ++n;
+        return n;
+    };
+    EXPECT_EQ(inBetween(Frame()), 0) << "one sample a pixel";
+    renderer->SetMultisample(4);
+    const int smoothed = inBetween(Frame());
+    if (renderer->samples() <= 1) GTEST_SKIP() << "the driver gives no multisampling";
+    EXPECT_GT(smoothed, 40) << renderer->samples() << " samples a pixel";
+}
+
 INSTANTIATE_TEST_SUITE_P(Api, GlSceneTest, testing::Values(GlApi::DesktopCore, GlApi::Es),
                          [](const auto& info) { return std::string(ApiName(info.param)); });
 

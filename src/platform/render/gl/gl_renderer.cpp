@@ -81,7 +81,7 @@ void GlRenderer::BeginFrame() {
     const int w = std::max(context_->width(), 1), h = std::max(context_->height(), 1);
     if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
     target_.Resize(w, h);
-    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.drawFramebuffer());
     glViewport(0, 0, target_.width(), target_.height());
     glDisable(GL_SCISSOR_TEST);
     // With no camera the frame is black rather than the previous one.
@@ -90,7 +90,7 @@ void GlRenderer::BeginFrame() {
 }
 
 void GlRenderer::DrawView(const CameraView& view) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.drawFramebuffer());
     glViewport(0, 0, target_.width(), target_.height());
     glDepthMask(GL_TRUE);
     switch (view.clearFlags) {
@@ -197,7 +197,7 @@ int GlRenderer::DrawUi(const UiDrawList& list) {
     const auto& vertices = uiBuilder_.vertices();
     if (vertices.empty()) return 0;
     const int w = target_.width(), h = target_.height();
-    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.drawFramebuffer());
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -238,6 +238,7 @@ int GlRenderer::DrawUi(const UiDrawList& list) {
 }
 
 void GlRenderer::EndFrame() {
+    target_.Resolve();
     if (context_->hasWindow()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -32,6 +32,11 @@ public:
     // "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe ...)": what the driver reports.
     const std::string& description() const { return description_; }
 
+    // Multisample anti-aliasing: samples a pixel from the next frame on
+    // (1: off), as far as the driver goes; samples() is what it gave.
+    void SetMultisample(int samples) { target_.SetSamples(samples); }
+    int samples() const { return target_.samples(); }
+
     int width() const override { return context_->width(); }
     int height() const override { return context_->height(); }
     Bitmap ReadScreen() override;
