@@ -199,8 +199,9 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             throw SimUsageError("unknown flag \"" + flag + "\" (see --help)");
         }
     }
-    if (o.replay && (o.autoplay || o.inputFile || o.record))
-        throw SimUsageError("--replay plays the recorded requests: it takes no --autoplay, --input or --record");
+    // An input script may still click (pause, the watch's buttons): the recorded requests replace its keys.
+    if (o.replay && (o.autoplay || o.record))
+        throw SimUsageError("--replay plays the recorded requests: it takes no --autoplay or --record");
     if (screenshotAfterGiven && !o.screenshot) throw SimUsageError("--screenshot-after needs --screenshot FILE");
     return o;
 }

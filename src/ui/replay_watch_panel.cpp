@@ -1,8 +1,10 @@
 #include "ui/replay_watch_panel.hpp"
 
+#include "app/replay_file.hpp"
 #include "app/replay_watch.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/ui/text.hpp"
 #include "player/run_recorder.hpp"
 
 namespace prism {
@@ -35,5 +37,12 @@ void ReplayWatchPanel::ShowPanel(bool shown) {
 }
 
 void ReplayWatchPanel::SetSpeed(int speed) { ReplayWatch::SetSpeed(speed); }
+
+void ReplayWatchPanel::OnClickExport() {
+    const RunRecorder* recorder = RunRecorder::Instance();
+    if (!recorder || !recorder->IsPlaying()) return;
+    const auto file = ReplayFile::Export(recorder->replay());
+    if (Text* text = exportedText.Get()) text->SetText(file ? file->filename().string() : std::string("-"));
+}
 
 }  // namespace prism

@@ -48,6 +48,16 @@ GameObject& BuildReplayWatchPanel(GameObject& canvas) {
         object.Find("Label")->GetComponent<Text>()->SetText(entry.label);
         button.onClick.Add(&controls, entry.onClick);
     }
+    GameObject& exportObject = PlaceUIObject("Export", panel, {0, 0}, {0, 0},
+                                             {BUTTON_SPACING * float(SPEED_BUTTONS.size()), 0}, {260, 110})
+                                   .gameObject();
+    Button& exportButton = AddLabelledButton(exportObject, PLATE_COLOR, 48, LABEL_COLOR);
+    exportObject.Find("Label")->AddComponent<Localize>().SetTerm("Export");
+    exportButton.onClick.Add(&controls, &ReplayWatchPanel::OnClickExport);
+    GameObject& exported = PlaceUIObject("Exported", panel, {0, 0}, {0, 0},
+                                         {BUTTON_SPACING * float(SPEED_BUTTONS.size()) + 280, 0}, {900, 110})
+                               .gameObject();
+    controls.exportedText = &AddLabel(exported, "", 40, TextAnchor::MiddleLeft, TITLE_COLOR);
     return root;
 }
 

@@ -22,6 +22,7 @@
 namespace prism {
 namespace {
 using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
 
 Json Sim(const std::vector<std::string>& args) { return SimSession(ParseSimOptions(args)).Run(); }
 
@@ -150,6 +151,22 @@ TEST_F(ReplaySimTest, WatchOnHomePlaysTheBestRunKept) {
     ASSERT_EQ(nothing["clicks"].size(), 2u) << nothing["clicks"];
     EXPECT_EQ(nothing["clicks"][1]["result"], "not interactable");
     EXPECT_EQ(nothing["scene"], "Home");
+}
+
+TEST_F(ReplaySimTest, AWatchedRunExportsToAFileThatPlaysTheSameRun) {
+    const std::string file = File("run.replay");
+    const Json recorded = Sim({"--scene", "MainGame", "--seed", "6", "--autoplay", "--seconds", "15", "--until-over",
+                               "--after-over", "1", "--record", file});
+    const auto data = dir.Path() / "data";
+    const auto script = dir.Path() / "export.txt";
+    std::ofstream(script) << "1.0 click:UI/ReplayWatch/Panel/Export\n";
+    const Json watched = Sim({"--replay", file, "--data", data.string(), "--input", script.string()});
+    ASSERT_EQ(watched["clicks"][0]["result"], "pressed") << watched["clicks"];
+    std::vector<fs::path> exported;
+    for (const auto& entry : fs::directory_iterator(data / "replays")) exported.push_back(entry.path());
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(ReadBytes(exported[0]), ReadBytes(file)) << "the very run that was watched";
+    EXPECT_EQ(Outcome(Sim({"--replay", exported[0].string()})), Outcome(recorded));
 }
 
 TEST_F(ReplaySimTest, TheStoreKeepsTheLastRunAndTheBestRunOfEachScene) {
