@@ -1,11 +1,14 @@
 #include "scenes/templates/block_template.hpp"
 
+#include <algorithm>
+
 #include <memory>
 #include <stdexcept>
 
 #include "platform/physics/box_collider.hpp"
 #include "platform/render/primitive_meshes.hpp"
 #include "player/block_collision_processor.hpp"
+#include "scenes/templates/blob_shadow_part.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "world/auto_recycle_behind_target.hpp"
 
@@ -24,6 +27,7 @@ TemplateRef BlockTemplate(const BlockSettings& settings) {
         box.size = size;
         o.AddComponent<AutoRecycleBehindTarget>().behindDistance = {0, 0, behind};
         AddMeshPart(o, "Mesh", PrimitiveMeshes::Cube(), {0, size.y / 2, 0}, size, material);
+        AddBlobShadow(o, std::max(size.x, size.z) * 1.15f);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/templates/pickup_templates.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "player/coin.hpp"
 #include "player/player_pickup.hpp"
+#include "scenes/templates/blob_shadow_part.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "world/auto_recycle_behind_target.hpp"
 #include "world/color_renderer.hpp"
@@ -37,6 +39,7 @@ TemplateRef PickupTemplate(const PickupSettings& settings, const std::shared_ptr
         o.AddComponent<AudioSource>().clip = AudioClipLibrary::Shared().Get(settings.sound);
         o.AddComponent<AutoRecycleBehindTarget>().behindDistance = {0, 0, settings.recycleBehind};
         GameObject& shown = AddMeshPart(o, "Mesh", mesh, Vec3::zero(), size, material);
+        AddBlobShadow(o, std::max(size.x, size.z) * 0.9f);
         shown.AddComponent<Rotator>().rotation = {0, settings.spin, 0};
         o.AddComponent<ColorRenderer>().meshObject = &shown;
         C& coin = o.AddComponent<C>();

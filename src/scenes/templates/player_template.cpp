@@ -12,6 +12,7 @@
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
+#include "scenes/templates/blob_shadow_part.hpp"
 
 namespace prism {
 namespace {
@@ -52,6 +53,7 @@ TemplateRef PlayerTemplate(PlayerTemplateSettings settings) {
         o.AddComponent<BlockCollisionProcessor>();
         o.AddComponent<PlayerPickup>();
 
+        AddBlobShadow(o, 1.1f);
         GameObject& main = GameObject::Create("Main", &o);
         AddPart("Body", main, {0, 0.55f, 0}, {0.8f, 1.1f, 0.6f});
         GameObject& head = AddPart("Head", main, {0, 1.35f, 0}, {0.5f, 0.5f, 0.5f});
