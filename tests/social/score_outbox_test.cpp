@@ -2,8 +2,13 @@
 // which answers let it go.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/store/prefs.hpp"
 #include "social/score_outbox.hpp"
+#include "temp_dir.hpp"
 
 namespace prism {
 namespace {
@@ -22,6 +27,25 @@ TEST(ScoreOutbox, KeepsTheBestScoreOfEachBoardUntilTheBoardAnswersIt) {
     ASSERT_TRUE(ScoreOutbox::Answered("board", better));
     EXPECT_FALSE(ScoreOutbox::Pending("board"));
     EXPECT_EQ(ScoreOutbox::Pending("other"), lower) << "boards wait apart";
+}
+
+TEST(ScoreOutbox, AKeptScoreSurvivesTheGameBeingKilled) {
+    test::TempDir dir;
+    const PendingScore score{"p", 321, 0, "P"};
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The game keeps the score and is killed before any answer, as a phone kills a game.
+        if (Prefs::OpenDefault(dir.path)) ScoreOutbox::Keep("board", score);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(Prefs::OpenDefault(dir.path));
+    EXPECT_EQ(ScoreOutbox::Pending("board"), score);
+    Prefs::SetCurrent(nullptr);
 }
 
 TEST(ScoreOutbox, ABrokenRecordIsDroppedAndOnlyRealAnswersLetAScoreGo) {
