@@ -30,4 +30,8 @@ bool PlayerSetting::SetPlayerControllerType(int type) {
     return PlayerSettingRW::setPlayerValue(CONTROLLER_TYPE_KEY, type);
 }
 
+bool PlayerSetting::ColorShapes() { return PlayerSettingRW::getPlayerIntValue(COLOR_SHAPES_KEY, 1) != 0; }
+
+bool PlayerSetting::SetColorShapes(bool on) { return PlayerSettingRW::setPlayerValue(COLOR_SHAPES_KEY, on ? 1 : 0); }
+
 }  // namespace prism

@@ -11,6 +11,7 @@ class PlayerSetting {
 public:
     static constexpr const char* DEFAULT_UUID = "Default";
     static constexpr const char* CONTROLLER_TYPE_KEY = "ControllerType";
+    static constexpr const char* COLOR_SHAPES_KEY = "ColorShapes";
 
     // The player id: the one set, or "Default" when none is.
     static const std::string& UUID();
@@ -23,6 +24,12 @@ public:
     // One of the GameConstants control types; 0 (keyboard) when never stored.
     static int PlayerControllerType();
     static bool SetPlayerControllerType(int type);
+
+    // Whether each lane colour also shows its shape (circle red, triangle
+    // yellow, square blue), for players who cannot tell the colours apart;
+    // on when never stored.
+    static bool ColorShapes();
+    static bool SetColorShapes(bool on);
 
 private:
     static inline std::string _uuid = DEFAULT_UUID;

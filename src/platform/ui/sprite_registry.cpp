@@ -85,6 +85,18 @@ bool InCircle(float x, float y) {
     return dx * dx + dy * dy <= h * h;
 }
 
+// Pointing up, its base along the bottom.
+bool InTriangle(float x, float y) {
+    constexpr float top = 4, bottom = SIDE - 6, half = SIDE / 2.0f - 3;
+    if (y < top || y > bottom) return false;
+    return std::abs(x - SIDE / 2.0f) <= half * (y - top) / (bottom - top);
+}
+
+bool InSquare(float x, float y) {
+    constexpr float inset = 6.5f;  // off the texel grid, so its edges come out soft too
+    return x >= inset && x <= SIDE - inset && y >= inset && y <= SIDE - inset;
+}
+
 // A cut gem seen from the front: a crown (the top fifth, wide) over a
 // pavilion narrowing to the point at the bottom.
 constexpr float GEM_TOP = 10, GEM_GIRDLE = 24, GEM_POINT = 58;
@@ -137,6 +149,8 @@ void SpriteRegistry::AddBuiltIns() {
     builtInsMade_ = true;
     sprites_.try_emplace(ROUNDED_RECT, Sprite{Draw(InRoundedRect, Plain), CORNER_RADIUS});
     sprites_.try_emplace(CIRCLE, Sprite{Draw(InCircle, Plain), 0});
+    sprites_.try_emplace(TRIANGLE, Sprite{Draw(InTriangle, Plain), 0});
+    sprites_.try_emplace(SQUARE, Sprite{Draw(InSquare, Plain), 0});
     sprites_.try_emplace(DIAMOND, Sprite{Draw(InDiamond, DiamondShade), 0});
     sprites_.try_emplace(STAR, Sprite{Draw(InStar, Plain), 0});
     sprites_.try_emplace(ROUNDED_FRAME, Sprite{Draw(InRoundedFrame, Plain), CORNER_RADIUS});

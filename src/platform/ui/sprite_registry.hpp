@@ -3,7 +3,7 @@
 // drawn here at first use, white with soft edges so an image's colour tints
 // them, and need no image files: a rounded rectangle and its outline (drawn
 // as nine slices, so corners and outline keep their shape at any size), a
-// circle, a diamond with facets, a five-pointed star and a padlock. Pictures made at run time (a
+// circle, a triangle pointing up, a square, a diamond with facets, a five-pointed star and a padlock. Pictures made at run time (a
 // cross-promotion ad's image) are registered under a name of their own.
 #include <map>
 #include <memory>
@@ -25,6 +25,8 @@ class SpriteRegistry {
 public:
     static constexpr const char* ROUNDED_RECT = "RoundedRect";
     static constexpr const char* CIRCLE = "Circle";
+    static constexpr const char* TRIANGLE = "Triangle";
+    static constexpr const char* SQUARE = "Square";
     static constexpr const char* DIAMOND = "Diamond";
     static constexpr const char* STAR = "Star";
     static constexpr const char* ROUNDED_FRAME = "RoundedFrame";

@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "app/player_setting.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/content_path.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
+#include "platform/ui/sprite_registry.hpp"
+#include "scenes/templates/lane_colors.hpp"
 #include "scenes/templates/ui_layout.hpp"
 #include "ui/game_play_hud_controller.hpp"
 
@@ -16,13 +19,17 @@ namespace {
 struct BarLook {
     const char* name;
     Color fill;
+    // The lane's shape, for players who cannot tell the colours apart.
+    const char* shape;
 };
 // In colour-index order: red, yellow, blue.
 constexpr std::array<BarLook, GamePlayHUDController::COLOR_COUNT> BARS = {{
-    {"Red", {0.90f, 0.22f, 0.20f}},
-    {"Yellow", {1.00f, 0.80f, 0.15f}},
-    {"Blue", {0.20f, 0.45f, 0.95f}},
+    {"Red", LANE_COLORS[0], SpriteRegistry::CIRCLE},
+    {"Yellow", LANE_COLORS[1], SpriteRegistry::TRIANGLE},
+    {"Blue", LANE_COLORS[2], SpriteRegistry::SQUARE},
 }};
+constexpr float SHAPE_SIZE = 30;
+constexpr Color SHAPE_COLOR{1, 1, 1, 0.95f};
 constexpr Vec2 BAR_SIZE{420, 36};
 constexpr float BAR_SPACING = 56;
 constexpr Color BAR_BACKGROUND{0, 0, 0, 0.45f};
@@ -44,6 +51,16 @@ Slider& BuildBar(GameObject& bars, int index) {
     auto& fill = fillRect.gameObject().AddComponent<Image>();
     fill.color = look.fill;
     fill.raycastTarget = false;
+
+    // Over the fill's left end, white so it shows on the colour and on the dark.
+    if (PlayerSetting::ColorShapes()) {
+        auto& shape = PlaceUIObject("Shape", bar, {0, 0.5f}, {0, 0.5f}, {8, 0}, {SHAPE_SIZE, SHAPE_SIZE})
+                          .gameObject()
+                          .AddComponent<Image>();
+        shape.sprite = look.shape;
+        shape.color = SHAPE_COLOR;
+        shape.raycastTarget = false;
+    }
 
     // A display only: the player's pointer never moves it.
     auto& slider = bar.AddComponent<Slider>();

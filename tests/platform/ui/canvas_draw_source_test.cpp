@@ -208,7 +208,8 @@ TEST(SpriteRegistryShapes, BuiltInsAreWhiteWithSoftEdgesAndNamesAreChecked) {
     };
     for (const Case& k : {Case{SpriteRegistry::ROUNDED_RECT, 2}, Case{SpriteRegistry::CIRCLE, 35},
                           Case{SpriteRegistry::DIAMOND, 40}, Case{SpriteRegistry::STAR, 30},
-                          Case{SpriteRegistry::LOCK, 12}}) {
+                          Case{SpriteRegistry::LOCK, 12}, Case{SpriteRegistry::TRIANGLE, 30},
+                          Case{SpriteRegistry::SQUARE, 32}}) {
         const Sprite* s = sprites.Find(k.name);
         ASSERT_NE(s, nullptr) << k.name;
         const Bitmap& b = s->texture->bitmap();
