@@ -123,6 +123,10 @@ int VerifyReplay() {
     }
     try {
         const prism::Replay replay = prism::ReplayCodec::Decode(bytes);
+        if (replay.Steps() > ReplayVerifier::MAX_REPLAY_STEPS) {
+            std::printf("refused the run is longer than three hours\n");
+            return 0;
+        }
         const prism::ReplayOutcome outcome = prism::HeadlessReplay::Play(replay);
         if (!outcome.over) {
             std::printf("refused the run does not end\n");

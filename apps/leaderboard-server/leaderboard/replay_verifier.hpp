@@ -34,6 +34,8 @@ public:
     // What --verify-replay writes: "score N" then "scene NAME", or "refused WHY".
     static constexpr const char* CHILD_FLAG = "--verify-replay";
     static constexpr std::size_t MAX_REPLAY_BYTES = 64 * 1024;
+    // Three hours of fixed steps: a longer run is not played (nor taken under require).
+    static constexpr unsigned long long MAX_REPLAY_STEPS = 3ull * 3600 * 50;
 
     struct Settings {
         // The program that plays a replay given on its stdin with CHILD_FLAG.

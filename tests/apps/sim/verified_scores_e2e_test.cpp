@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/replay_codec.hpp"
+#include "leaderboard/replay_verifier.hpp"
 #include "load/server_process.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
@@ -72,6 +73,12 @@ protected:
         return result ? std::to_string(result->status) + " " + result->body : "no answer";
     }
     // The genuine replay with one step's request changed, resealed so only the run differs.
+    // A replay of idle steps far beyond what the server plays.
+    static std::string TooLong() {
+        Replay longer = ReplayCodec::Decode(replay);
+        longer.runs.push_back({uint32_t(leaderboard::ReplayVerifier::MAX_REPLAY_STEPS), {}});
+        return ReplayCodec::Encode(longer);
+    }
     static std::string Tampered() {
         Replay changed = ReplayCodec::Decode(replay);
         for (ReplayRun& run : changed.runs)
@@ -103,6 +110,7 @@ TEST_F(VerifiedScores, ABoardThatRequiresReplaysTakesOnlyTheScoreItsReplayPlaysT
         {"one point more", "raised", score + 1, replay, 403},
         {"a tampered replay", "tampered", score, Tampered(), 403},
         {"a damaged replay", "damaged", score, replay.substr(0, replay.size() - 3), 403},
+        {"a replay longer than the server plays", "long", score, TooLong(), 403},
         {"no replay", "empty", score, "", 400},
     };
     for (const Case& c : cases) {
