@@ -191,6 +191,7 @@ void Engine::DestroyTree(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         c->destroying_ = true;
+        o.ForgetFound();
         if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
         Unregister(c);
     }
@@ -206,6 +207,7 @@ void Engine::Destroy(GameObject& o) {
 void Engine::Destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    c.owner_->ForgetFound();
     RefreshDispatch(c);
     destroyComponents_.emplace_back(&c);
 }
@@ -223,11 +225,14 @@ void Engine::DestroyImmediate(Component& c) {
         Guard(&c, "OnDisable", [&] { c.OnDisable(); });
     }
     c.destroying_ = true;
+    GameObject& owner = *c.owner_;
+    owner.ForgetFound();
     if (c.awoken_) Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
     Unregister(&c);
-    auto& list = c.owner_->components_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+    owner.ForgetFound();
 }
 
 void Engine::UnloadScene(Scene& s) {

@@ -29,6 +29,8 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() = default;
 
+void GameObject::ForgetFound() const { found_.fill({}); }
+
 void GameObject::UpdateActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
@@ -56,6 +58,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     components_.push_back(std::move(c));
+    ForgetFound();
     engine.Register(&ref);
     if (engine.construction().active() || !activeInHierarchy()) return;
     ref.awoken_ = true;

@@ -1,7 +1,10 @@
 #pragma once
 // A named object in a scene: tag, active flag, parent and children, a
 // Transform and components. Objects own their children and components.
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,11 +62,23 @@ public:
         return ref;
     }
 
+    // The first component of type T not being destroyed, or null. The last
+    // few answers are kept until a component is added, removed or destroyed,
+    // since UI and physics code asks the same objects every frame.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Found& f : found_)
+            if (f.type == type) return static_cast<T*>(f.component);
+        T* hit = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+                hit = t;
+                break;
+            }
+        Found& slot = found_[nextFound_++ % found_.size()];
+        slot = {type, static_cast<void*>(hit)};
+        return hit;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -110,6 +125,8 @@ private:
     // Recomputes the flag below a change of active flag or parent, and has
     // the engine re-list the components whose flag changed.
     void UpdateActiveInHierarchy();
+    // Called whenever a component is added, removed or marked for destruction.
+    void ForgetFound() const;
 
     Transform transform_;
     bool activeSelf_ = true;
@@ -118,6 +135,12 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Found {
+        const std::type_info* type = nullptr;
+        void* component = nullptr;  // a T* for that type
+    };
+    mutable std::array<Found, 4> found_{};
+    mutable uint8_t nextFound_ = 0;
 };
 
 // Object templates: a name and a builder that fills a fresh object with its
