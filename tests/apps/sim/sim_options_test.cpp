@@ -20,6 +20,7 @@ TEST(SimOptions, Defaults) {
     EXPECT_FALSE(o.untilOver);
     EXPECT_FALSE(o.inputFile);
     EXPECT_FALSE(o.trace);
+    EXPECT_EQ(o.edition, GameEdition::Edition::Desktop);
 }
 
 TEST(SimOptions, EveryFlag) {
@@ -36,6 +37,8 @@ TEST(SimOptions, EveryFlag) {
     EXPECT_EQ(*o.inputFile, "in.txt");
     EXPECT_TRUE(o.trace);
     EXPECT_TRUE(ParseSimOptions({"--until-over"}).untilOver);
+    EXPECT_EQ(ParseSimOptions({"--edition", "phone"}).edition, GameEdition::Edition::Phone);
+    EXPECT_EQ(ParseSimOptions({"--edition", "desktop"}).edition, GameEdition::Edition::Desktop);
 }
 
 TEST(SimOptions, BadCallsNameTheFlag) {
@@ -65,6 +68,8 @@ TEST(SimOptions, BadCallsNameTheFlag) {
         {{"--clock-offset", "nan"}, "--clock-offset needs a number of seconds"},
         {{"--after-over"}, "--after-over needs a value"},
         {{"--data", ""}, "--data needs a folder"},
+        {{"--edition", "tablet"}, "--edition needs desktop or phone, not \"tablet\""},
+        {{"--edition"}, "--edition needs a value"},
     };
     for (const auto& c : cases) {
         try {
