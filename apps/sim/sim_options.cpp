@@ -54,9 +54,10 @@ const char* const SIM_USAGE =
     "                   drawn offscreen by OpenGL (a shorter run: its last frame); a build\n"
     "                   without OpenGL exits 1\n"
     "  --record FILE    write the run's replay to FILE at the end (the game scene's run, or the\n"
-    "                   last one the run left)\n"
+    "                   last one the run left; in CheckPoint, the level's run from its start)\n"
     "  --replay FILE    play a recorded run: its scene at its frame time, with its requests,\n"
-    "                   until Over; a replay of other content is refused (exit 2)\n";
+    "                   until Over (a level's run starts that level at once); a replay of\n"
+    "                   other content is refused (exit 2)\n";
 
 namespace {
 

@@ -55,9 +55,9 @@ void ReplaySimExtension::Report(Json& report) {
         file = *options->replay;
     } else {
         const RunRecorder* live = RunRecorder::Instance();
-        if (live && !live->IsPlaying()) replay = live->replay();
+        if (live && !live->IsPlaying() && live->HasRun()) replay = live->replay();
         else if (RunRecorder::LastRecorded()) replay = *RunRecorder::LastRecorded();
-        else throw std::runtime_error("--record: the run reached no game scene, so there is no run to record");
+        else throw std::runtime_error("--record: the run reached no game scene or level, so there is no run to record");
         file = *options->record;
         const std::string bytes = ReplayCodec::Encode(replay);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -67,6 +67,7 @@ void ReplaySimExtension::Report(Json& report) {
     }
     report["replay"] = Json{{"file", file},
                             {"scene", replay.scene},
+                            {"level", replay.level == Replay::NO_LEVEL ? Json(nullptr) : Json(replay.level)},
                             {"steps", replay.Steps()},
                             {"bytes", ReplayCodec::Encode(replay).size()},
                             {"contentVersion", ContentVersion::Text(replay.contentHash)},

@@ -2,7 +2,7 @@
 // --record and --replay. A replayed run is the recorded scene at the recorded
 // frame time, played until Over with the recorded requests in place of the
 // player's; its report is the recorded run's (score, distance, pickups,
-// combos). Both add the report's "replay" member.
+// combos; of a checkpoint level, its result). Both add the report's "replay" member.
 #include <memory>
 
 #include "sim_extension.hpp"

@@ -18,6 +18,7 @@
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "player/player_pickup.hpp"
+#include "player/run_recorder.hpp"
 #include "ui/game_play_hud_controller.hpp"
 #include "world/auto_recycle_behind_target.hpp"
 #include "world/color_renderer.hpp"
@@ -151,6 +152,9 @@ void SceneCheckPointBase::RecordUnfinishedRun() {
 void SceneCheckPointBase::ReloadGameScene() {
     const Scene* scene = gameObject().scene();
     if (!scene) throw NullReferenceError(Describe() + ": its object is in no scene to reload");
+    // A watched run earns nothing: the selection screen gets no result to reward or store.
+    if (const RunRecorder* recorder = RunRecorder::Instance(); recorder && recorder->IsPlaying())
+        SelectCheckPointPanel::result = {};
     SceneManager::LoadScene(scene->name());
 }
 

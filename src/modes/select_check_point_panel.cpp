@@ -32,6 +32,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "player/run_recorder.hpp"
 #include "social/active_social_service.hpp"
 #include "social/dreamlo_social_platform.hpp"
 #include "ui/game_over_rules.hpp"
@@ -116,6 +117,25 @@ void SelectCheckPointPanel::Start() {
     result = {};
     InitCheckPointButtons();
     if (Text* text = tipsText.Get()) LocalizationTextExtension::SetLocalizedTerm(*text, term);
+    // After this frame's updates, where a paid start's last diamond lands.
+    if (const RunRecorder* recorder = RunRecorder::Instance(); recorder && recorder->IsPlaying() && !recorder->HasRun())
+        DelayInvokeExtension::DelayInvoke(*this, 0, [self = Ref<SelectCheckPointPanel>(this)] {
+            if (SelectCheckPointPanel* alive = self.Get()) alive->StartReplayedLevel();
+        });
+}
+
+void SelectCheckPointPanel::StartReplayedLevel() {
+    const int32_t label = RunRecorder::Instance() ? RunRecorder::Instance()->replay().level : Replay::NO_LEVEL;
+    CheckPointButton* level = nullptr;
+    for (const Ref<CheckPointButton>& button : checkPointButtons)
+        if (button && LabelNumber(*button) == label) level = button.Get();
+    if (!level) throw std::invalid_argument(Describe() + ": the replay's level " + std::to_string(label) + " is not here");
+    if (CheckPointButton* previous = selectedCheckPointButton.Get()) previous->SetSelected(false);
+    level->SetSelected(true);
+    selectedCheckPointButton = level;
+    if (GameObject* road = loadedRoad.Get()) Destroy(*road);
+    loadedRoad.Reset();
+    StartSelectedLevel();
 }
 
 std::string SelectCheckPointPanel::ConsumeResult(DiamondsHUD& hud) {
@@ -279,6 +299,9 @@ void SelectCheckPointPanel::StartSelectedLevel() {
     result = {};
     CheckPointButton& selected = selectedCheckPointButton.Require();
     if (!selected.checkPointRoadTemplate) throw NullReferenceError(selected.Describe() + ": no road template");
+    // The run starts here: the recorder notes (or puts back) the random source before the road draws from it.
+    if (RunRecorder* recorder = RunRecorder::Instance(); recorder && recorder->waitsForLevel)
+        recorder->StartLevel(LabelNumber(selected));
     GameObject& road = Instantiate(*selected.checkPointRoadTemplate);
     loadedRoad = &road;
     SceneCheckPointBase* level = road.GetComponent<SceneCheckPointBase>();

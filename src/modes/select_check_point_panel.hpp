@@ -18,6 +18,10 @@
 //
 // The stored keys (player-scoped): "SelectedCheckPointName", the level
 // selected last, and "CheckPointScore", the sum of every level's best score.
+//
+// A level run is recorded from the moment the level starts; in a scene that
+// plays one back, the screen starts the replay's level at its first frame's
+// end, as a paid start would, instead of waiting for taps.
 #include <array>
 #include <functional>
 #include <optional>
@@ -118,6 +122,9 @@ private:
     // Sends the total checkpoint score to the web board and the active social service.
     void ReportCheckPointScore(int total) const;
     void StartSelectedLevel();
+    // A played-back level run starts its level straight away: no payment,
+    // no selection, locked or not, and nothing stored.
+    void StartReplayedLevel();
     void SetStartInteractable(bool interactable);
     DiamondsHUD& PanelDiamondsHUD() const;
 

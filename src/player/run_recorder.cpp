@@ -1,5 +1,6 @@
 #include "player/run_recorder.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 #include "app/content_version.hpp"
@@ -41,14 +42,21 @@ void RunRecorder::Awake() {
     if (instance.Get() && instance.Get() != this)
         Log::Warning(Describe() + ": a second run recorder in the scene; the last one woken records");
     instance = this;
-    auto& time = Engine::Current().time;
     if (std::optional<Replay>& queued = QueuedReplay()) {
         replay_ = std::move(*queued);
         queued.reset();
         playing = true;
+        cursor.emplace(replay_);
+    }
+    if (!waitsForLevel) BeginRun();
+}
+
+void RunRecorder::BeginRun() {
+    running = true;
+    auto& time = Engine::Current().time;
+    if (playing) {
         Random::SetState(replay_.randomState);
         time.fixedAccumulator = replay_.stepPhase;
-        cursor.emplace(replay_);
         return;
     }
     replay_.contentHash = ContentVersion::Hash();
@@ -58,8 +66,18 @@ void RunRecorder::Awake() {
     replay_.runs.reserve(RESERVED_RUNS);
 }
 
+void RunRecorder::StartLevel(int32_t label) {
+    if (!waitsForLevel || running) throw std::logic_error(Describe() + ": a level starts once, in a scene that waits for it");
+    level = label;
+    if (playing && replay_.level != label)
+        throw std::logic_error(Describe() + ": the replay is of level " + std::to_string(replay_.level) + ", not " +
+                               std::to_string(label));
+    if (!playing) replay_.level = label;
+    BeginRun();
+}
+
 void RunRecorder::Start() {
-    replay_.level = level;
+    if (!waitsForLevel) replay_.level = level;
     // The frame time the run is played at, as the first frame of the scene has it.
     if (!playing) replay_.frameDt = Time::unscaledDeltaTime();
     GameController* gc = GameController::Instance();
@@ -71,7 +89,7 @@ void RunRecorder::Start() {
 bool RunRecorder::PlaybackEnded() const { return !cursor || cursor->AtEnd(); }
 
 InputController::InputData RunRecorder::Step(InputController::InputData live) {
-    if (finished) return live;
+    if (finished || !running) return live;
     ++steps;
     if (playing) {
         const ReplayRequest r = cursor->Next();
@@ -83,7 +101,7 @@ InputController::InputData RunRecorder::Step(InputController::InputData live) {
 
 void RunRecorder::OnGameStateChanged(GameController&, GameController::GameState,
                                      GameController::GameState currentState) {
-    if (currentState == GameController::GameState::Over) Finish();
+    if (currentState == GameController::GameState::Over && running) Finish();
 }
 
 void RunRecorder::Finish() {
@@ -93,7 +111,7 @@ void RunRecorder::Finish() {
 }
 
 void RunRecorder::Keep(int score) {
-    if (playing) return;
+    if (playing || !running) return;
     Finish();
     replay_.score = score;
     Recorded() = replay_;

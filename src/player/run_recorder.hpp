@@ -10,6 +10,9 @@
 // replayed run goes through the same engine and the same player code.
 // At Over the recording is finished; the run's screen hands the score to
 // Keep, which stores it as the scene's last (and maybe best) run.
+// In the checkpoint scene the run is a level's, started from the selection
+// screen long after the scene woke: there the recorder waits for StartLevel
+// and does both then, and only the level's steps are recorded.
 #include <optional>
 #include <string>
 
@@ -37,6 +40,8 @@ public:
 
     // The checkpoint level the scene plays; Replay::NO_LEVEL in an endless scene.
     int32_t level = Replay::NO_LEVEL;
+    // Set before the scene wakes: the run starts at StartLevel, not at Awake.
+    bool waitsForLevel = false;
 
     bool IsPlaying() const { return playing; }
     const Replay& replay() const { return replay_; }
@@ -44,6 +49,14 @@ public:
     uint64_t StepsDone() const { return steps; }
     // Whether the recorded requests of a played run are all used.
     bool PlaybackEnded() const;
+
+    // Whether a run is recorded or played: from Awake, or from StartLevel
+    // where the recorder waits for a level.
+    bool HasRun() const { return running; }
+    // A waiting recorder's run starts here, with the level of that label:
+    // recording notes the random source and the step phase as they are,
+    // playing puts them back. Call it before the level draws a random number.
+    void StartLevel(int32_t label);
 
     // The request of this fixed step: `live` recorded, or the recorded one played.
     InputController::InputData Step(InputController::InputData live);
@@ -59,12 +72,14 @@ private:
     void OnGameStateChanged(GameController& sender, GameController::GameState oldState,
                             GameController::GameState currentState);
     void Finish();
+    void BeginRun();
 
     static inline Ref<RunRecorder> instance;
     Replay replay_;
     std::optional<ReplayCursor> cursor;
     bool playing = false;
     bool finished = false;
+    bool running = false;
     uint64_t steps = 0;
     Ref<GameController> gameController;
 };

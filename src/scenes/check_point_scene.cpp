@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/material.hpp"
 #include "player/player_controller.hpp"
+#include "player/run_recorder.hpp"
 #include "scenes/check_point_level.hpp"
 #include "scenes/horizon_scenery.hpp"
 #include "scenes/run_scene.hpp"
@@ -70,6 +71,8 @@ void BuildCheckPointScene(Scene&) {
     const auto config = ReadSceneConfig<CheckPointSceneConfig>(CHECK_POINT_SCENE_CONFIG);
     const auto world = ReadSceneConfig<WorldTemplateSettings>(config.templates);
     const WorldTemplates templates(world);
+    // A level run is recorded from its start on the selection screen.
+    GameObject::Create("RunRecorder").AddComponent<RunRecorder>().waitsForLevel = true;
     const RunScene run =
         BuildRunScene(config, [&](PlayerController& player) { BuildHorizonScenery(config.horizon, player); });
     const CheckPointLevelParts parts = PartsFor(run.player, world, templates, -run.controller.gravity.y);

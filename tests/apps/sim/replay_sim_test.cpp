@@ -62,6 +62,46 @@ TEST_F(ReplaySimTest, AnAutoplayRunReplaysToTheSameReportOnBothEndlessScenes) {
     }
 }
 
+// A level's run is recorded from its start on the selection screen; its
+// replay starts the level straight away, with no payment and whether or not
+// the level is open in the store it plays in (a fresh one: level 2 is locked).
+TEST_F(ReplaySimTest, ACheckpointLevelRunReplaysStraightIntoItsLevelToTheSameResult) {
+    const auto data = dir.Path() / "data";
+    // Level 1 finished, and stored by the reload after it, opens level 2 to record.
+    const Json opening = Sim({"--scene", "CheckPoint", "--data", data.string(), "--diamonds", "5,5,5", "--level", "1",
+                              "--autoplay", "--seconds", "120", "--until-over", "--after-over", "7"});
+    ASSERT_EQ(opening["checkpoint"]["levels"][0]["finished"], 1.0);
+    struct Case {
+        const char* label;
+        const char* name;
+    } cases[] = {{"1", "FirstSteps"}, {"2", "LaneDance"}};
+    for (const Case& c : cases) {
+        const std::string file = File((std::string("level") + c.label + ".replay").c_str());
+        const Json recorded = Sim({"--scene", "CheckPoint", "--data", data.string(), "--diamonds", "5,5,5", "--level",
+                                   c.label, "--autoplay", "--seconds", "120", "--until-over", "--after-over", "1",
+                                   "--record", file});
+        ASSERT_EQ(recorded["gameState"], "Over") << c.label;
+        EXPECT_EQ(recorded["replay"]["level"], std::stoi(c.label));
+        Json result = recorded["checkpoint"]["result"];
+        ASSERT_TRUE(result.is_object()) << recorded["checkpoint"];
+        // What the store held before the run is not the run's: a replay plays in a store of its own.
+        result.erase("originFinished");
+        ASSERT_EQ(result["name"], c.name);
+        EXPECT_EQ(result["finished"], 1.0) << c.label << ": the level was finished";
+        EXPECT_GT(recorded["distance"].get<double>(), 100) << c.label << ": the run was a real one";
+
+        const Json replayed = Sim({"--replay", file});
+        EXPECT_EQ(replayed["scene"], "CheckPoint");
+        EXPECT_EQ(replayed["replay"]["level"], std::stoi(c.label));
+        EXPECT_EQ(Outcome(replayed), Outcome(recorded)) << c.label;
+        Json played = replayed["checkpoint"]["result"];
+        ASSERT_TRUE(played.is_object()) << replayed["checkpoint"];
+        played.erase("originFinished");
+        EXPECT_EQ(played, result) << c.label;
+        EXPECT_EQ(replayed["diamonds"], Json::array({0, 0, 0})) << c.label << ": nothing was paid";
+    }
+}
+
 TEST_F(ReplaySimTest, ARunReachedThroughHomeReplaysStraightIntoItsScene) {
     // The scene woke in another frame phase and after other random draws: the
     // replay puts both back.
