@@ -151,25 +151,32 @@ Replay DesktopApp::ReadReplayFile(const std::string& path) {
     }
 }
 
-void DesktopApp::RunFrames(double elapsed) {
+void DesktopApp::RunFrames(double elapsed, bool draw) {
+    // Of the engine frames one shown frame runs, only the last is drawn:
+    // the others would be drawn over before anyone sees them.
+    auto frame = [this, draw](float dt, bool last) {
+        renderer_->SetHeld(!(draw && last));
+        engine_.Frame(dt);
+    };
     const RunRecorder* run = RunRecorder::Instance();
     if (!run) {
         runClock_ = 0;
-        engine_.Frame(float(elapsed));
+        frame(float(elapsed), true);
         return;
     }
     if (run->IsPlaying()) {
         // A watched run plays its own frames, as many a shown frame as the watch's speed.
         const float dt = run->replay().frameDt;
-        for (int i = 0; i < ReplayWatch::Speed(); ++i) engine_.Frame(dt);
+        const int speed = ReplayWatch::Speed();
+        for (int i = 0; i < speed; ++i) frame(dt, i == speed - 1);
         return;
     }
     // A run records frames of one length, so its replay plays it again exactly:
     // as many as the time that passed holds, none when it holds none yet.
     runClock_ = std::min(runClock_ + elapsed, double(RUN_FRAME_SECONDS) * MAX_RUN_FRAMES_AT_ONCE);
     while (runClock_ >= RUN_FRAME_SECONDS) {
-        engine_.Frame(RUN_FRAME_SECONDS);
         runClock_ -= RUN_FRAME_SECONDS;
+        frame(RUN_FRAME_SECONDS, runClock_ < RUN_FRAME_SECONDS);
     }
 }
 
@@ -177,7 +184,7 @@ int DesktopApp::Run() {
     double last = Seconds();
     while (!input_->quitRequested()) {
         const double start = Seconds();
-        RunFrames(start - last);
+        RunFrames(start - last, pacer_.ShouldDraw(start) || options_.screenshot.has_value());
         const double worked = Seconds() - start;
         HandleKeys();
         stats_.Record(start - last, worked, renderer_->stats());

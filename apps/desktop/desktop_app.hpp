@@ -65,8 +65,9 @@ private:
     void Pace(double frameStartSeconds) const;
     // The engine's frames for `elapsed` seconds of real time: one of that
     // length outside a run; in a run, frames of RUN_FRAME_SECONDS; in a
-    // watched run, the replay's frames at the watch's speed.
-    void RunFrames(double elapsed);
+    // watched run, the replay's frames at the watch's speed. Only the last
+    // of them is drawn, and that only when `draw`.
+    void RunFrames(double elapsed, bool draw);
     // Throws DesktopUsageError naming the file and what is wrong with it.
     static Replay ReadReplayFile(const std::string& path);
 

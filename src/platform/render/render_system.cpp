@@ -60,6 +60,7 @@ void RenderSystem::RemoveUiSource(UiDrawSource& source) {
 }
 
 void RenderSystem::Render() {
+    if (held_) return;
     // Nothing in the frame loop guards a system; a failing frame is logged
     // and the next one tries again.
     try {

@@ -27,6 +27,10 @@ public:
     static RenderSystem* Active();
 
     void Render() final;
+    // While held, frames are not drawn at all and the screen keeps the last
+    // one: a still screen need not be drawn again.
+    void SetHeld(bool held) { held_ = held; }
+    bool held() const { return held_; }
 
     // Screen (drawable) size in pixels.
     virtual int width() const = 0;
@@ -56,6 +60,7 @@ private:
     bool Drawable(const Mesh& mesh);
     void BuildBatches();
 
+    bool held_ = false;
     std::vector<UiDrawSource*> uiSources_;
     UiDrawList uiList_;
     RenderStats stats_;

@@ -36,7 +36,7 @@ GameObject& BuildPauseHUD(GameObject& canvas) {
     auto& dim = StretchUIObject(PauseHUD::DIM_CHILD, hud).gameObject().AddComponent<Image>();
     dim.color = DIM_COLOR;
     GameObject& title =
-        PlaceUIObject(PauseHUD::TITLE_CHILD, hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {1000, 160}).gameObject();
+        PlaceUIObject(PauseHUD::TITLE_CHILD, hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 255}, {1000, 140}).gameObject();
     AddLabel(title, "", 110, TextAnchor::MiddleCenter, Color::white()).outlineWidth = 4;
     title.AddComponent<Localize>().SetTerm("Paused");
 

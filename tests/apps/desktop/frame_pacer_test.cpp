@@ -34,5 +34,20 @@ TEST(FramePacer, AStillScreenIdlesAfterTheDelayAndAnyMovementWakesIt) {
     }
 }
 
+TEST(FramePacer, AnIdleScreenIsDrawnOnlyEverySoOften) {
+    FramePacer pacer(DISPLAY);
+    pacer.Record(10, true);
+    EXPECT_TRUE(pacer.ShouldDraw(10.1)) << "not idle: every frame";
+    EXPECT_TRUE(pacer.ShouldDraw(10.2));
+    const double still = 10 + FramePacer::IDLE_AFTER;
+    pacer.Record(still, false);
+    ASSERT_TRUE(pacer.idle());
+    EXPECT_TRUE(pacer.ShouldDraw(still + 0.3)) << "the last drawing is long ago";
+    EXPECT_FALSE(pacer.ShouldDraw(still + 0.6));
+    EXPECT_TRUE(pacer.ShouldDraw(still + 0.3 + FramePacer::IDLE_DRAW_SECONDS));
+    pacer.Record(still + 2, true);
+    EXPECT_TRUE(pacer.ShouldDraw(still + 2.01)) << "input draws at once";
+}
+
 }  // namespace
 }  // namespace prism
