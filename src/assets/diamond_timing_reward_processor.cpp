@@ -37,12 +37,12 @@ bool DiamondTimingRewardProcessor::ReadRecord(std::string_view text, std::string
                 std::to_string(record.diamondsReward.size());
         return false;
     }
-    if (std::ranges::any_of(record.diamondsReward, [](int amount) { return amount < 0; })) {
+    if (std::any_of(record.diamondsReward.begin(), record.diamondsReward.end(), [](int amount) { return amount < 0; })) {
         error = "diamondsReward: a reward cannot be negative";
         return false;
     }
     ApplyBaseRecord(record);
-    std::ranges::copy(record.diamondsReward, diamondsReward.begin());
+    std::copy(record.diamondsReward.begin(), record.diamondsReward.end(), diamondsReward.begin());
     return true;
 }
 

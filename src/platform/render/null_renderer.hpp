@@ -16,7 +16,7 @@ protected:
     void BeginFrame() override {}
     void DrawView(const CameraView&) override {}
     int DrawUi(const UiDrawList& list) override { return 0; }
-    void EndFrame() override {}
+    void PresentFrame() override {}
 };
 
 }  // namespace prism

@@ -110,7 +110,7 @@ void RenderSystem::RenderFrame() {
     }
     stats_.uiCommands = int(uiList_.commands().size());
     stats_.drawCalls += DrawUi(uiList_);
-    EndFrame();
+    PresentFrame();
 }
 
 void RenderSystem::BuildView(const Camera& camera, const RenderSettings* settings, const Light* light, float aspect) {

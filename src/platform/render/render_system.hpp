@@ -51,7 +51,9 @@ protected:
     virtual void DrawView(const CameraView& view) = 0;
     // Returns the draw calls it took.
     virtual int DrawUi(const UiDrawList& list) = 0;
-    void EndFrame() override = 0;
+    // Named apart from EngineSystem::EndFrame, which the engine calls once
+    // more at the very end of the frame: a frame is presented once.
+    virtual void PresentFrame() = 0;
 
 private:
     void RenderFrame();

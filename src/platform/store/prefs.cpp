@@ -1,11 +1,8 @@
 #include "platform/store/prefs.hpp"
 
-#include <system_error>
 #include <utility>
 
-#include "platform/core/log.hpp"
 #include "platform/store/memory_store.hpp"
-#include "platform/store/sqlite_store.hpp"
 
 namespace prism {
 namespace {
@@ -28,21 +25,9 @@ void Prefs::SetCurrent(std::shared_ptr<KeyValueStore> store) {
 
 const std::filesystem::path& Prefs::DataFolder() { return Folder(); }
 
-bool Prefs::OpenDefault(const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        Log::Error("Prefs: cannot create the data folder \"" + dataDir.string() + "\": " + ec.message());
-        return false;
-    }
-    auto store = std::make_shared<SqliteStore>(dataDir / DEFAULT_FILE_NAME);
-    if (!store->IsOpen()) {
-        Log::Error("Prefs: no store could be opened in \"" + dataDir.string() + "\"; values will not persist");
-        return false;
-    }
+void Prefs::SetCurrentKeptIn(std::shared_ptr<KeyValueStore> store, const std::filesystem::path& dataDir) {
     SetCurrent(std::move(store));
     Folder() = dataDir;
-    return true;
 }
 
 }  // namespace prism

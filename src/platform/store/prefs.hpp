@@ -19,6 +19,7 @@ public:
     static void SetCurrent(std::shared_ptr<KeyValueStore> store);
     // Opens "<dataDir>/prismrun.db" (creating the folder) and makes it current.
     // On failure it logs why, keeps the current store and returns false.
+    // Not in the browser build, which has no files to keep a store in.
     static bool OpenDefault(const std::filesystem::path& dataDir);
     // The folder OpenDefault opened the current store in: the application's
     // persistent data folder. Empty while the store is not kept in a folder.
@@ -37,6 +38,9 @@ public:
     static bool DeleteKey(std::string_view key) { return Current().DeleteKey(key); }
     static bool DeleteAll() { return Current().DeleteAll(); }
     static bool Flush() { return Current().Flush(); }
+
+private:
+    static void SetCurrentKeptIn(std::shared_ptr<KeyValueStore> store, const std::filesystem::path& dataDir);
 };
 
 }  // namespace prism

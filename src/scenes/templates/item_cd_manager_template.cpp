@@ -31,10 +31,10 @@ struct CooldownsConfig {
 
 DiamondTimingRewardProcessor::Rewards ToRewards(const std::vector<int>& amounts) {
     DiamondTimingRewardProcessor::Rewards rewards{};
-    if (amounts.size() != rewards.size() || std::ranges::any_of(amounts, [](int a) { return a < 0; }))
+    if (amounts.size() != rewards.size() || std::any_of(amounts.begin(), amounts.end(), [](int a) { return a < 0; }))
         throw std::runtime_error(std::string("scene config ") + COOLDOWNS_CONFIG +
                                  ": diamondsReward needs three amounts of 0 or more");
-    std::ranges::copy(amounts, rewards.begin());
+    std::copy(amounts.begin(), amounts.end(), rewards.begin());
     return rewards;
 }
 

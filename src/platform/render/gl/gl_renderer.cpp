@@ -237,7 +237,7 @@ int GlRenderer::DrawUi(const UiDrawList& list) {
     return int(uiBuilder_.batches().size());
 }
 
-void GlRenderer::EndFrame() {
+void GlRenderer::PresentFrame() {
     target_.Resolve();
     if (context_->hasWindow()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer());

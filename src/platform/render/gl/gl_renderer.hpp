@@ -45,7 +45,7 @@ protected:
     void BeginFrame() override;
     void DrawView(const CameraView& view) override;
     int DrawUi(const UiDrawList& list) override;
-    void EndFrame() override;
+    void PresentFrame() override;
 
 private:
     struct LitUniforms {

@@ -1,0 +1,9 @@
+/* The stb implementations the engine's render library uses (fonts, PNG
+   reading and writing), for builds where no system library provides them. */
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>

@@ -1,0 +1,97 @@
+#include "platform/store/document_store.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/core/log.hpp"
+
+namespace prism {
+
+DocumentStore::DocumentStore(std::unique_ptr<DocumentStorage> storage, std::function<void(const std::string&)> onTrouble)
+    : storage_(std::move(storage)), onTrouble_(std::move(onTrouble)) {
+    if (!storage_) throw std::invalid_argument("DocumentStore needs a storage");
+    LoadDocument();
+}
+
+void DocumentStore::LoadDocument() {
+    std::optional<std::string> text;
+    try {
+        text = storage_->Load();
+    } catch (const std::exception& e) {
+        // What it holds is unknown, so it is never written over.
+        persistent_ = writable_ = false;
+        Trouble(std::string("the storage could not be read (") + e.what() + ")");
+        return;
+    }
+    if (!text) return;
+    std::string error;
+    if (auto values = DecodeStoreDocument(*text, error)) {
+        values_ = std::move(*values);
+        return;
+    }
+    Log::Error("Store: the stored document is damaged (" + error + "); it is kept aside and a fresh store begins");
+    try {
+        storage_->SaveAside(*text);
+    } catch (const std::exception& e) {
+        // Writing over the only copy would lose it: stay in memory instead.
+        persistent_ = writable_ = false;
+        Trouble(std::string("the damaged store could not be kept aside (") + e.what() + ")");
+    }
+}
+
+void DocumentStore::Trouble(const std::string& reason) {
+    if (troubleReported_) return;
+    troubleReported_ = true;
+    const std::string message = "Progress cannot be saved: " + reason +
+                                ". The game goes on; this session's progress lasts until the game is closed.";
+    Log::Error("Store: " + message);
+    if (onTrouble_) onTrouble_(message);
+}
+
+bool DocumentStore::Persist() {
+    if (!writable_) return false;
+    try {
+        storage_->Save(EncodeStoreDocument(values_));
+    } catch (const std::exception& e) {
+        persistent_ = false;
+        Trouble(std::string("the storage refused a write (") + e.what() + ")");
+        return false;
+    }
+    if (!persistent_) {
+        Log::Info("Store: saving works again; every value is stored");
+        troubleReported_ = false;
+    }
+    persistent_ = true;
+    return true;
+}
+
+bool DocumentStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool DocumentStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return true;
+    values_.erase(it);
+    return Persist();
+}
+
+bool DocumentStore::DeleteAll() {
+    values_.clear();
+    return Persist();
+}
+
+bool DocumentStore::Flush() { return persistent_; }
+
+std::optional<KeyValueStore::Value> DocumentStore::Read(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool DocumentStore::Write(std::string_view key, const Value& value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) values_.emplace(std::string(key), value);
+    else it->second = value;
+    return Persist();
+}
+
+}  // namespace prism
