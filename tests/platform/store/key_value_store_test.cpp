@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.hpp"
+#include "platform/store/document_store.hpp"
 #include "platform/store/memory_store.hpp"
 #include "platform/store/sqlite_store.hpp"
 #include "platform/store/store_transaction.hpp"
@@ -24,13 +25,24 @@ struct SqliteBackend {
     std::unique_ptr<KeyValueStore> Make() { return std::make_unique<SqliteStore>(dir.path / "store.db"); }
 };
 
+// A document kept in memory, for the store the browser keeps in localStorage.
+struct DocumentBackend {
+    class Storage : public DocumentStorage {
+    public:
+        std::optional<std::string> Load() override { return std::nullopt; }
+        void Save(const std::string&) override {}
+        void SaveAside(const std::string&) override {}
+    };
+    std::unique_ptr<KeyValueStore> Make() { return std::make_unique<DocumentStore>(std::make_unique<Storage>()); }
+};
+
 template <class Backend>
 class KeyValueStoreTest : public ::testing::Test {
 protected:
     Backend backend;
     std::unique_ptr<KeyValueStore> store = backend.Make();
 };
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend, DocumentBackend>;
 TYPED_TEST_SUITE(KeyValueStoreTest, Backends);
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
