@@ -21,7 +21,7 @@ add_library(PkgConfig::STB ALIAS prism_web_stb)
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
 add_compile_options(-fcoroutines-ts)
 # EM_JS and EM_ASM bodies name their arguments $0, $1, …
-target_compile_options(prism_options INTERFACE -Wno-dollar-in-identifier-extension)
+target_compile_options(prism_options INTERFACE -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 
 # Exceptions are part of how the game reports failures (and the frame loop
 # catches them); without the flag they escape as bare numbers.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/audio/audio_system.hpp"
@@ -25,6 +26,7 @@
 #include "platform/ui/ui_input_module.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/scene_registry.hpp"
+#include "social/dreamlo_board_client.hpp"
 #include "web_frame_stats.hpp"
 
 namespace prism {
@@ -38,12 +40,24 @@ EM_JS(void, prism_page_notice, (const char* text), {
 
 EM_JS(double, prism_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
+// The page's origin ("https://host:port"), which also serves the leaderboard
+// under /lb/: a page may only ask its own origin without the server's leave.
+EM_JS(char*, prism_page_origin, (), { return allocateUTF8(window.location.origin); });
+
+std::string PageOrigin() {
+    char* origin = prism_page_origin();
+    std::string text(origin);
+    std::free(origin);
+    return text;
+}
+
 }  // namespace
 
 WebApp::WebApp(WebOptions options) : options_(options) {
     Prefs::SetCurrent(std::make_shared<DocumentStore>(std::make_unique<LocalStorage>(),
                                                       [](const std::string& message) { prism_page_notice(message.c_str()); }));
     Net::SetCurrent(std::make_shared<FetchNetClient>());
+    DreamloBoardClient::SetSharedServiceBaseUrl(PageOrigin() + "/lb/");
     Random::InitState((uint64_t(emscripten_random() * 4294967296.0) << 32) ^ uint64_t(emscripten_get_now() * 1000));
     UrlOpener::SetLaunchesBrowser(true);
 

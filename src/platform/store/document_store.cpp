@@ -65,21 +65,7 @@ bool DocumentStore::Persist() {
     return true;
 }
 
-bool DocumentStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-bool DocumentStore::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it == values_.end()) return true;
-    values_.erase(it);
-    return Persist();
-}
-
-bool DocumentStore::DeleteAll() {
-    values_.clear();
-    return Persist();
-}
-
-bool DocumentStore::Flush() { return persistent_; }
+bool DocumentStore::Contains(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::optional<KeyValueStore::Value> DocumentStore::Read(std::string_view key) const {
     auto it = values_.find(key);
@@ -87,11 +73,26 @@ std::optional<KeyValueStore::Value> DocumentStore::Read(std::string_view key) co
     return it->second;
 }
 
-bool DocumentStore::Write(std::string_view key, const Value& value) {
-    auto it = values_.find(key);
-    if (it == values_.end()) values_.emplace(std::string(key), value);
-    else it->second = value;
+bool DocumentStore::Apply(std::span<const Change> changes) {
+    for (const Change& change : changes) {
+        auto it = values_.find(change.key);
+        if (!change.value) {
+            if (it != values_.end()) values_.erase(it);
+        } else if (it == values_.end()) {
+            values_.emplace(std::string(change.key), *change.value);
+        } else {
+            it->second = *change.value;
+        }
+    }
     return Persist();
 }
+
+bool DocumentStore::Clear() {
+    values_.clear();
+    return Persist();
+}
+
+// Every commit was written through already.
+bool DocumentStore::Sync() { return persistent_; }
 
 }  // namespace prism

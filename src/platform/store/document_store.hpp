@@ -1,7 +1,8 @@
 #pragma once
 // A store kept whole as one document (store_document.hpp) in a DocumentStorage,
 // such as the browser's localStorage. Values are read from memory; every
-// change rewrites the document, so what is stored is always a whole state.
+// commit (a Set, or a whole transaction) rewrites the document once, so what
+// is stored is always a whole state.
 //
 // Storage that refuses to be read or written (disabled, private mode, full)
 // does not stop the game: the store goes on in memory, says so once through
@@ -40,14 +41,13 @@ public:
     // False while the last write (or the first read) failed: values live in memory only.
     bool persistent() const { return persistent_; }
 
-    bool HasKey(std::string_view key) const override;
-    bool DeleteKey(std::string_view key) override;
-    bool DeleteAll() override;
-    bool Flush() override;
-
 protected:
     std::optional<Value> Read(std::string_view key) const override;
-    bool Write(std::string_view key, const Value& value) override;
+    bool Contains(std::string_view key) const override;
+    // One document write for the whole commit, so it lands whole or not at all.
+    bool Apply(std::span<const Change> changes) override;
+    bool Clear() override;
+    bool Sync() override;
 
 private:
     void LoadDocument();

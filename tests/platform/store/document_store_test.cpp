@@ -12,6 +12,7 @@
 #include "platform/core/log.hpp"
 #include "platform/store/document_store.hpp"
 #include "platform/store/store_document.hpp"
+#include "platform/store/store_transaction.hpp"
 
 namespace prism {
 namespace {
@@ -95,6 +96,36 @@ TEST_F(DocumentStoreTest, AFullStorageKeepsTheGameGoingInMemoryAndSaysSoOnce) {
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("best_dis_MainGame"), 250);
     EXPECT_EQ(reopened->GetInt("diamond_1"), 3);
+}
+
+TEST_F(DocumentStoreTest, ATransactionIsOneWriteOfTheWholeState) {
+    auto store = Open();
+    store->SetInt("material_0", 30);
+    const int before = shelf.writes;
+    {
+        StoreTransaction conversion(*store);
+        store->SetInt("material_0", 0);
+        store->SetInt("diamond_0", 3);
+        store->DeleteKey("CDProcessor_x");
+        ASSERT_TRUE(conversion.Commit());
+    }
+    EXPECT_EQ(shelf.writes, before + 1);
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("material_0", -1), 0);
+    EXPECT_EQ(reopened->GetInt("diamond_0"), 3);
+
+    // Refused: the stored state is the one from before, never half of the commit.
+    shelf.refuseWrites = true;
+    {
+        StoreTransaction conversion(*store);
+        store->SetInt("material_0", 50);
+        store->SetInt("diamond_0", 8);
+        EXPECT_FALSE(conversion.Commit());
+    }
+    shelf.refuseWrites = false;
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("material_0", -1), 0);
+    EXPECT_EQ(again->GetInt("diamond_0"), 3);
 }
 
 TEST_F(DocumentStoreTest, StorageThatCannotBeReadIsNeverWrittenOver) {

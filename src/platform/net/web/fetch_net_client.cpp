@@ -4,10 +4,11 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
-#include <functional>
+#include <deque>
+#include <string>
 #include <utility>
 
-#include "platform/core/log.hpp"
+#include "platform/net/net_callback_queue.hpp"
 
 namespace prism {
 namespace {
@@ -22,10 +23,11 @@ struct Request {
 }  // namespace
 
 struct FetchNetClient::State {
-    double timeoutSeconds;
+    NetSettings settings;
     std::deque<Request> waiting;
     bool inFlight = false;
-    std::vector<std::function<void()>> finished, running;
+    NetCallbackQueue finished;
+    std::size_t unanswered = 0;  // requests and pings whose callback has not run
 };
 
 namespace {
@@ -51,8 +53,10 @@ void Finished(emscripten_fetch_t* fetch) {
     auto state = transfer->state.lock();
     if (!state) return;
     state->inFlight = false;
-    if (transfer->request.done)
-        state->finished.push_back([done = std::move(transfer->request.done), response = std::move(response)] { done(response); });
+    state->finished.Post([state = state.get(), done = std::move(transfer->request.done), response = std::move(response)] {
+        --state->unanswered;
+        if (done) done(response);
+    });
     StartNext(state);
 }
 
@@ -64,7 +68,7 @@ void StartNext(const std::shared_ptr<FetchNetClient::State>& state) {
     emscripten_fetch_attr_init(&attr);
     std::strcpy(attr.requestMethod, "GET");
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attr.timeoutMSecs = unsigned(state->timeoutSeconds * 1000);
+    attr.timeoutMSecs = unsigned(state->settings.timeoutSeconds * 1000);
     attr.onsuccess = Finished;
     attr.onerror = Finished;
     attr.userData = transfer.get();
@@ -76,36 +80,30 @@ void StartNext(const std::shared_ptr<FetchNetClient::State>& state) {
 
 }  // namespace
 
-FetchNetClient::FetchNetClient(double timeoutSeconds) : state_(std::make_shared<State>()) {
-    state_->timeoutSeconds = timeoutSeconds;
+FetchNetClient::FetchNetClient(NetSettings settings) : state_(std::make_shared<State>()) {
+    state_->settings = settings;
 }
 
 FetchNetClient::~FetchNetClient() = default;
 
 void FetchNetClient::Get(const std::string& url, HttpCallback done) {
+    ++state_->unanswered;
     state_->waiting.push_back(Request{url, std::move(done)});
     StartNext(state_);
 }
 
 void FetchNetClient::Ping(const std::string& address, PingCallback done) {
-    if (!done) return;
     const bool online = prism_browser_online() != 0;
     PingResult result{online, 0, online ? "" : "the browser is offline"};
-    state_->finished.push_back([done = std::move(done), result] { done(result); });
+    ++state_->unanswered;
+    state_->finished.Post([state = state_.get(), done = std::move(done), result] {
+        --state->unanswered;
+        if (done) done(result);
+    });
 }
 
-void FetchNetClient::Poll() {
-    // Callbacks may start requests that finish meanwhile; those wait for the next Poll.
-    state_->running.clear();
-    state_->running.swap(state_->finished);
-    for (auto& completion : state_->running) {
-        try {
-            completion();
-        } catch (const std::exception& e) {
-            Log::Exception(std::string("FetchNetClient: a request's callback failed: ") + e.what());
-        }
-    }
-    state_->running.clear();
-}
+void FetchNetClient::Poll() { state_->finished.RunAll(); }
+
+std::size_t FetchNetClient::PendingCount() const { return state_->unanswered; }
 
 }  // namespace prism

@@ -8,18 +8,17 @@
 // cannot open connections of its own, so a ping asks the browser whether it
 // is online instead of reaching the address. Destroying the client drops the
 // requests in flight without callbacks.
-#include <deque>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/net/net_client.hpp"
+#include "platform/net/net_settings.hpp"
 
 namespace prism {
 
 class FetchNetClient final : public NetClient {
 public:
-    explicit FetchNetClient(double timeoutSeconds = 10);
+    // Only the timeout of the settings applies: the browser chooses its own connections.
+    explicit FetchNetClient(NetSettings settings = {});
     ~FetchNetClient() override;
     FetchNetClient(const FetchNetClient&) = delete;
     FetchNetClient& operator=(const FetchNetClient&) = delete;
@@ -27,6 +26,7 @@ public:
     void Get(const std::string& url, HttpCallback done) override;
     void Ping(const std::string& address, PingCallback done) override;
     void Poll() override;
+    std::size_t PendingCount() const override;
 
     struct State;
 
