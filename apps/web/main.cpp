@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/services/java_script_bridge.hpp"
 #include "web_app.hpp"
 #include "web_frame_stats.hpp"
 #include "web_probe.hpp"
@@ -38,6 +39,11 @@ EMSCRIPTEN_KEEPALIVE const char* prism_probe() {
     static std::string text;
     text = App() ? prism::WebProbeSnapshot() : "null";
     return text.c_str();
+}
+
+// The page's message to a game object's method (Module.SendMessage).
+EMSCRIPTEN_KEEPALIVE void prism_send_message(const char* object, const char* method, const char* text) {
+    prism::JavaScriptBridge::Send(object, method, text);
 }
 
 EMSCRIPTEN_KEEPALIVE double prism_first_frame_ms() { return prism::WebFrameStats::firstFrameMs(); }

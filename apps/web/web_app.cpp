@@ -18,7 +18,10 @@
 #include "platform/net/web/fetch_net_client.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/gl/web/web_canvas_context.hpp"
+#include "platform/services/game_edition.hpp"
+#include "platform/services/java_script_bridge.hpp"
 #include "platform/services/url_opener.hpp"
+#include "platform/services/web/browser_page.hpp"
 #include "platform/store/document_store.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/web/local_storage.hpp"
@@ -26,6 +29,7 @@
 #include "platform/ui/ui_input_module.hpp"
 #include "scenes/entry_scene.hpp"
 #include "scenes/scene_registry.hpp"
+#include "scenes/templates/portal_templates.hpp"
 #include "social/dreamlo_board_client.hpp"
 #include "web_frame_stats.hpp"
 
@@ -60,6 +64,9 @@ WebApp::WebApp(WebOptions options) : options_(options) {
     DreamloBoardClient::SetSharedServiceBaseUrl(PageOrigin() + "/lb/");
     Random::InitState((uint64_t(emscripten_random() * 4294967296.0) << 32) ^ uint64_t(emscripten_get_now() * 1000));
     UrlOpener::SetLaunchesBrowser(true);
+    GameEdition::Set(options_.edition == WebEdition::Portal ? GameEditionKind::Portal : GameEditionKind::Web);
+    JavaScriptBridge::SetPage(std::make_unique<BrowserPage>());
+    SetPortalNoAdDate(options_.noAdsUntil);
 
     auto context = std::make_unique<WebCanvasContext>(CANVAS);
     auto input = std::make_unique<WebInputBackend>(CANVAS);

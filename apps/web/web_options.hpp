@@ -1,5 +1,6 @@
 #pragma once
 // What the page asks of the game through Module.arguments.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ enum class WebEdition {
 
 struct WebOptions {
     WebEdition edition = WebEdition::Web;
+    // The hosting page's ad-free date for the portal edition; none: the content's.
+    std::optional<std::string> noAdsUntil;
 };
 
 class WebUsageError : public std::invalid_argument {
@@ -20,7 +23,8 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// "--edition=web" or "--edition=portal". Throws WebUsageError for anything else.
+// "--edition=web", "--edition=portal", "--no-ads-until=DATE". Throws
+// WebUsageError for anything else.
 WebOptions ParseWebOptions(const std::vector<std::string>& args);
 
 }  // namespace prism

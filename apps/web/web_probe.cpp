@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_manager.hpp"
 #include "app/game_controller.hpp"
 #include "assets/player_assets_center.hpp"
 #include "platform/core/engine.hpp"
@@ -42,6 +43,7 @@ std::string WebProbeSnapshot() {
     const GameController* game = FindObjectOfType<GameController>();
     out["state"] = game ? Json(GameStateName(game->State())) : Json(nullptr);
     out["diamonds"] = PlayerAssetsCenter::GetPlayerDiamonds();
+    out["noAds"] = AdManager::IsNoAdVersion();
     // The best score of every game scene, as the store holds it.
     Json best = Json::object();
     for (const char* name : BEST_SCORE_SCENES) best[name] = PlayerAssetsCenter::GetBestScore(name);

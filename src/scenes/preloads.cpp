@@ -6,6 +6,7 @@
 #include "scenes/templates/dreamlo_social_platform_template.hpp"
 #include "scenes/templates/item_cd_manager_template.hpp"
 #include "scenes/templates/player_assets_center_template.hpp"
+#include "scenes/templates/portal_templates.hpp"
 #include "scenes/templates/preloaded_templates_template.hpp"
 #include "scenes/templates/singleton_hub_template.hpp"
 
@@ -23,6 +24,8 @@ std::vector<TemplateRef> Preloads() {
         PreloadedTemplatesTemplate(),
         AdManagerTemplate(),
         DreamloSocialPlatformTemplate(),
+        GameKettoTemplate(),
+        GameKettoBridgeTemplate(),
     };
 }
 

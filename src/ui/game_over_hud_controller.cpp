@@ -25,10 +25,12 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/l10n/localization_manager.hpp"
+#include "platform/services/game_edition.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/store_transaction.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
@@ -226,7 +228,7 @@ void GameOverHUDController::LoadRankingChange(int64_t, int64_t best, bool) {
         return;
     }
     service->ReportScore(best, leaderboardId, [self = Ref<GameOverHUDController>(this)](bool) {
-        if (GameOverHUDController* screen = self.Get())
+        if (GameOverHUDController* screen = self.Get(); screen && !screen->rankFromPortal)
             screen->LoadScore(SocialPlatformCenter::GetPlayerCachedRanking(screen->leaderboardId));
     });
 }
@@ -296,7 +298,10 @@ void GameOverHUDController::OnClickShare() {
 }
 
 void GameOverHUDController::OnClickRank() {
-    if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
+    // The portal's ranking is its own panel.
+    if (ISocialService* service = ActiveSocialService::Get(); rankFromPortal && service)
+        service->ShowLeaderboardUI();
+    else if (DreamloSocialPlatform* web = DreamloSocialPlatform::Instance())
         web->ShowLeaderboardUI(dreamloLeaderboardId);
     else
         Log::Error(Describe() + ": there is no DreamloSocialPlatform; the leaderboard does not open");
@@ -339,11 +344,43 @@ void GameOverHUDController::Start() {
         Log::Error(Describe() + ": there is no GameController; the screen is never shown");
     }
     if (GameObject* more = PanelChild(MORE_GAME_BUTTON)) more->SetActive(false);
+    if (GameEdition::InBrowser()) InitWebGLGame();
+    if (GameEdition::Current() == GameEditionKind::Portal) InitKettoGame();
     ReportMissingParts();
     GameStart();
 }
 
+void GameOverHUDController::InitWebGLGame() {
+    GameObject* replay = PanelChild(REPLAY_BUTTON);
+    GameObject* share = PanelChild(SHARE_BUTTON);
+    RectTransform* replayRect = replay ? replay->GetComponent<RectTransform>() : nullptr;
+    RectTransform* shareRect = share ? share->GetComponent<RectTransform>() : nullptr;
+    if (replayRect && shareRect) {
+        replayRect->SetAnchors(shareRect->anchorMin(), shareRect->anchorMax());
+        replayRect->SetAnchoredPosition(shareRect->anchoredPosition());
+    }
+    for (const char* name : {RANK_BUTTON, SHARE_BUTTON, MORE_GAME_BUTTON})
+        if (GameObject* button = PanelChild(name)) button->SetActive(false);
+}
+
+void GameOverHUDController::InitKettoGame() {
+    rankFromPortal = true;
+    GameKettoBridge::reportScoreCallback.Add(this, &GameOverHUDController::HandleReportScoreCallback);
+}
+
+void GameOverHUDController::ReleaseKettoGame() {
+    GameKettoBridge::reportScoreCallback.Remove(this, &GameOverHUDController::HandleReportScoreCallback);
+}
+
+void GameOverHUDController::HandleReportScoreCallback(bool suc,
+                                                      const std::optional<GameKettoBridge::ReportScoreResult>& result) {
+    if (!suc || !result) return;
+    if (GameObject* rank = PanelChild(RANK_BUTTON)) rank->SetActive(true);
+    SetRankingChange(SocialPlatformCenter::GetPlayerCachedRanking(leaderboardId), result->data.rank);
+}
+
 void GameOverHUDController::OnDestroy() {
+    ReleaseKettoGame();
     if (GameController* gc = gameController.Get())
         gc->onGameStateChanged.Remove(this, &GameOverHUDController::OnGameStateChanged);
     if (PickupText* text = pickupsText.Get()) {

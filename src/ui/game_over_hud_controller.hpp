@@ -31,6 +31,7 @@
 #include "app/game_controller.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "social/game_ketto_bridge.hpp"
 
 namespace prism {
 
@@ -117,6 +118,16 @@ public:
     // Hides the screen.
     void GameStart();
 
+    // The browser editions, from the screen's first frame: no rank, share or
+    // more-games button (the page has its own), and replay where share was.
+    void InitWebGLGame();
+    // The portal edition: the portal's answer to the score report gives the
+    // new rank (HandleReportScoreCallback); ReleaseKettoGame, when the
+    // screen goes, stops listening.
+    void InitKettoGame();
+    void ReleaseKettoGame();
+    void HandleReportScoreCallback(bool suc, const std::optional<GameKettoBridge::ReportScoreResult>& result);
+
     Phase phase() const { return phase_; }
     // The run's score and the best after it; none until the screen opened.
     const std::optional<int>& score() const { return score_; }
@@ -143,6 +154,8 @@ private:
     void SetTerm(const Ref<Text>& text, const char* term);
     void SetTerm(const Ref<Text>& text, const char* term, const char* parameter, int value);
     GameObject* PanelChild(const char* name);
+    // In the portal edition the rank comes with the report's answer.
+    bool rankFromPortal = false;
     void ReportMissingParts();
     // Whether the run shown is a watched replay.
     bool Watching() const;

@@ -105,6 +105,10 @@
     showNotice("The browser took the game's graphics away; reload the page to go on.", true);
   });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  // The page's way to message the game's objects, as portal pages expect.
+  Module.SendMessage = (object, method, text) =>
+    Module.ccall("prism_send_message", null, ["string", "string", "string"],
+                 [String(object), String(method), text === undefined ? "" : String(text)]);
   showProgress();
   const script = document.createElement("script");
   script.src = "prismrun.js";

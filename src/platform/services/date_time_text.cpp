@@ -57,6 +57,17 @@ bool TakeChar(std::string_view& text, char c) {
     return true;
 }
 
+// The ticks of a calendar date and time; none when it is no real one.
+std::optional<int64_t> CivilTicks(int yearNumber, int monthNumber, int dayNumber, int hour, int minute, int second) {
+    if (hour > 23 || minute > 59 || second > 59 || yearNumber < 1) return std::nullopt;
+    using namespace std::chrono;
+    const year_month_day date{year{yearNumber}, month{unsigned(monthNumber)}, day{unsigned(dayNumber)}};
+    if (!date.ok()) return std::nullopt;
+    const int64_t unixSeconds = int64_t(sys_days{date}.time_since_epoch().count()) * 86400 + hour * 3600 +
+                                minute * 60 + second;
+    return Clock::UNIX_EPOCH_TICKS + unixSeconds * Clock::TICKS_PER_SECOND;
+}
+
 void SkipSpaces(std::string_view& text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
 }
@@ -95,13 +106,23 @@ std::optional<int64_t> DateTimeText::ParseUsDateTime(std::string_view text) {
             SkipSpaces(text);
         }
     }
-    if (!text.empty() || hour > 23 || minute > 59 || second > 59 || yearNumber < 1) return std::nullopt;
-    using namespace std::chrono;
-    const year_month_day date{year{yearNumber}, month{unsigned(monthNumber)}, day{unsigned(dayNumber)}};
-    if (!date.ok()) return std::nullopt;
-    const int64_t unixSeconds = int64_t(sys_days{date}.time_since_epoch().count()) * 86400 + hour * 3600 +
-                                minute * 60 + second;
-    return Clock::UNIX_EPOCH_TICKS + unixSeconds * Clock::TICKS_PER_SECOND;
+    if (!text.empty()) return std::nullopt;
+    return CivilTicks(yearNumber, monthNumber, dayNumber, hour, minute, second);
+}
+
+std::optional<int64_t> DateTimeText::ParseIsoDateTime(std::string_view text) {
+    int yearNumber = 0, monthNumber = 0, dayNumber = 0, hour = 0, minute = 0, second = 0;
+    SkipSpaces(text);
+    if (text.size() < 10 || !TakeNumber(text, 4, yearNumber) || !TakeChar(text, '-') || !TakeNumber(text, 2, monthNumber) ||
+        !TakeChar(text, '-') || !TakeNumber(text, 2, dayNumber))
+        return std::nullopt;
+    if (TakeChar(text, 'T') || TakeChar(text, ' ')) {
+        if (!TakeNumber(text, 2, hour) || !TakeChar(text, ':') || !TakeNumber(text, 2, minute)) return std::nullopt;
+        if (TakeChar(text, ':') && !TakeNumber(text, 2, second)) return std::nullopt;
+    }
+    SkipSpaces(text);
+    if (!text.empty()) return std::nullopt;
+    return CivilTicks(yearNumber, monthNumber, dayNumber, hour, minute, second);
 }
 
 std::string DateTimeText::FileStamp(int64_t ticks) {

@@ -20,6 +20,9 @@ public:
     // AM/PM designator may be left out; without a designator the hour is
     // 0-23), as web services write dates; none for any other text.
     static std::optional<int64_t> ParseUsDateTime(std::string_view text);
+    // "yyyy-MM-dd", optionally followed by "THH:mm[:ss]" or " HH:mm[:ss]";
+    // none for any other text.
+    static std::optional<int64_t> ParseIsoDateTime(std::string_view text);
 };
 
 }  // namespace prism
