@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
 #include "leaderboard/access_line.hpp"
 #include "leaderboard/connection_workers.hpp"
+#include "leaderboard/precompressed_file.hpp"
 #include "leaderboard/request_path.hpp"
 
 namespace prism::leaderboard {
@@ -30,6 +33,20 @@ void Reply(httplib::Response& response, int status, const std::string& body,
            const char* type = "text/plain; charset=utf-8") {
     response.status = status;
     response.set_content(body, type);
+}
+
+// The compressed file as the answer; false when it cannot be read (the
+// library then serves the plain file).
+bool SendPrecompressed(const PrecompressedFile& file, httplib::Response& response) {
+    std::ifstream in(file.path, std::ios::binary);
+    if (!in) return false;
+    std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    response.status = 200;
+    response.set_header("Content-Encoding", "gzip");
+    response.set_header("Vary", "Accept-Encoding");
+    response.set_content(std::move(body), file.contentType.c_str());
+    return true;
 }
 
 void RefuseMethod(httplib::Response& response) {
@@ -124,7 +141,8 @@ HttpFront::HttpFront(LeaderboardService& service, RateLimiter& limiter, ServerLo
     server.set_logger(
         [this](const httplib::Request& request, const httplib::Response& response) { LogRequest(request, response); });
     if (this->settings.web) {
-        server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+        for (const char* extension : {"wasm", "data"})
+            server.set_file_extension_and_mimetype_mapping(extension, StaticContentType(std::string(".") + extension));
         if (!server.set_mount_point("/", *this->settings.web))
             throw std::runtime_error(*this->settings.web + ": not a folder (--web)");
     }
@@ -185,7 +203,11 @@ httplib::Server::HandlerResponse HttpFront::Route(const httplib::Request& reques
         Reply(response, answer.status, answer.body, answer.contentType.c_str());
         return Handled::Handled;
     }
-    if (settings.web) return Handled::Unhandled;
+    if (settings.web) {
+        if (auto file = FindPrecompressed(*settings.web, request.target, request.get_header_value("Accept-Encoding")))
+            return SendPrecompressed(*file, response) ? Handled::Handled : Handled::Unhandled;
+        return Handled::Unhandled;
+    }
     Reply(response, 404, "not found");
     return Handled::Handled;
 }

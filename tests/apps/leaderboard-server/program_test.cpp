@@ -2,6 +2,7 @@
 // defaults, --new-board, --web, and a clear error and exit code for each
 // thing that can be wrong at start.
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -145,6 +146,45 @@ TEST_F(ProgramTest, TheWebFolderIsServedOutsideTheProtocolPath) {
     EXPECT_NE(HttpGet(client, "/%2e%2e/secret.txt").status, 200);
     EXPECT_EQ(HttpGet(client, "/missing.html").status, 404);
     EXPECT_EQ(HttpGet(client, "/lb/" + boards[0].publicCode + "/pipe").status, 200);
+
+    // The game's wasm and data beside their gzip copies: sent compressed to
+    // a browser that takes gzip, as they are to one that does not.
+    const std::string wasm(4096, 'w');
+    folder.Write("site/game.wasm", wasm);
+    gzFile gz = gzopen((folder.path / "site" / "game.wasm.gz").c_str(), "wb9");
+    ASSERT_NE(gz, nullptr);
+    gzwrite(gz, wasm.data(), unsigned(wasm.size()));
+    gzclose(gz);
+    folder.Write("site/game.js", "var game = 1;");
+    folder.Write("site/game.js.gz", "a text type is never sent from its .gz copy");
+    struct Case {
+        const char* what;
+        const char* target;
+        const char* acceptEncoding;
+        const char* encoding;
+        std::string body;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"gzip accepted", "/game.wasm", "gzip, deflate", "gzip", wasm, "application/wasm"},
+        {"gzip refused by weight", "/game.wasm", "gzip;q=0", "", wasm, "application/wasm"},
+        {"no gzip", "/game.wasm", "identity", "", wasm, "application/wasm"},
+        {"a script is compressed by the server itself", "/game.js", "gzip", "gzip", "var game = 1;", nullptr},
+    };
+    httplib::Client compressed = server.Client();
+    compressed.set_decompress(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto answer = compressed.Get(c.target, {{"Accept-Encoding", c.acceptEncoding}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.encoding);
+        EXPECT_EQ(answer->body, c.body);
+        if (c.type) {
+            EXPECT_EQ(answer->get_header_value("Content-Type"), c.type);
+        }
+    }
+    EXPECT_NE(Get(client, "/%2e%2e/secret.txt.gz").status, 200);
 
     ServerProcess plain(Args({"--db", (folder.path / "plain.sqlite").string()}), folder.path / "plain.log");
     auto plainClient = plain.Client();
