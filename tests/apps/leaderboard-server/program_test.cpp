@@ -184,7 +184,7 @@ TEST_F(ProgramTest, TheWebFolderIsServedOutsideTheProtocolPath) {
             EXPECT_EQ(answer->get_header_value("Content-Type"), c.type);
         }
     }
-    EXPECT_NE(Get(client, "/%2e%2e/secret.txt.gz").status, 200);
+    EXPECT_NE(HttpGet(client, "/%2e%2e/secret.txt.gz").status, 200);
 
     ServerProcess plain(Args({"--db", (folder.path / "plain.sqlite").string()}), folder.path / "plain.log");
     auto plainClient = plain.Client();
