@@ -18,7 +18,7 @@
 #include "platform/net/web/fetch_net_client.hpp"
 #include "platform/render/gl/gl_renderer.hpp"
 #include "platform/render/gl/web/web_canvas_context.hpp"
-#include "platform/services/game_edition.hpp"
+#include "app/game_edition.hpp"
 #include "platform/services/java_script_bridge.hpp"
 #include "platform/services/url_opener.hpp"
 #include "platform/services/web/browser_page.hpp"
@@ -64,7 +64,7 @@ WebApp::WebApp(WebOptions options) : options_(options) {
     DreamloBoardClient::SetSharedServiceBaseUrl(PageOrigin() + "/lb/");
     Random::InitState((uint64_t(emscripten_random() * 4294967296.0) << 32) ^ uint64_t(emscripten_get_now() * 1000));
     UrlOpener::SetLaunchesBrowser(true);
-    GameEdition::Set(options_.edition == WebEdition::Portal ? GameEditionKind::Portal : GameEditionKind::Web);
+    GameEdition::Set(options_.edition == WebEdition::Portal ? GameEdition::Edition::Portal : GameEdition::Edition::Browser);
     JavaScriptBridge::SetPage(std::make_unique<BrowserPage>());
     SetPortalNoAdDate(options_.noAdsUntil);
 

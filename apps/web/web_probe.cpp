@@ -16,6 +16,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "player/player_controller.hpp"
 #include "scenes/endless_sunset_scene.hpp"
 #include "scenes/main_game_scene.hpp"
 
@@ -42,6 +43,10 @@ std::string WebProbeSnapshot() {
     out["scene"] = scene ? Json(scene->name()) : Json(nullptr);
     const GameController* game = FindObjectOfType<GameController>();
     out["state"] = game ? Json(GameStateName(game->State())) : Json(nullptr);
+    if (const PlayerController* player = FindObjectOfType<PlayerController>())
+        out["player"] = {{"lane", player->currentRoadIndex}, {"distance", player->distance()}};
+    else
+        out["player"] = nullptr;
     out["diamonds"] = PlayerAssetsCenter::GetPlayerDiamonds();
     out["noAds"] = AdManager::IsNoAdVersion();
     // The best score of every game scene, as the store holds it.

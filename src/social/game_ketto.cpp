@@ -4,7 +4,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/log.hpp"
 #include "platform/services/date_time_text.hpp"
-#include "platform/services/game_edition.hpp"
+#include "app/game_edition.hpp"
 #include "social/active_social_service.hpp"
 #include "social/social_ketto_platform.hpp"
 
@@ -25,7 +25,7 @@ SocialKettoPlatform* GameKetto::Platform() {
 }
 
 void GameKetto::Awake() {
-    if (GameEdition::Current() != GameEditionKind::Portal) {
+    if (GameEdition::Current() != GameEdition::Edition::Portal) {
         Destroy(gameObject());
         return;
     }
@@ -35,9 +35,10 @@ void GameKetto::Awake() {
     }
     instance = this;
     DontDestroyOnLoad(gameObject());
+    // The launch makes it the active service (GameLaunched); its handlers
+    // listen to the bridge from now on.
     platform = std::make_unique<SocialKettoPlatform>();
     platform->Authenticate(platform->localUser(), ILocalPlayer::AuthenticateCallback{});
-    ActiveSocialService::Set(platform.get());
 }
 
 void GameKetto::Start() {

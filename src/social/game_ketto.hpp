@@ -3,8 +3,8 @@
 // the end of an ad-free period. On its first frame, while the local time is
 // earlier than that date, ads are suppressed (the ad manager's flag); the
 // rule only ever sets the flag, so an empty date or one in the past leaves it
-// as it was. In the portal edition it also makes the portal's ranking
-// (SocialKettoPlatform) the active social service.
+// as it was. In the portal edition it also holds the portal's ranking
+// service (SocialKettoPlatform), which the launch makes the active one.
 //
 // One instance, reachable through Instance; outside the portal edition it
 // removes its object when created.

@@ -7,7 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/json/json_record.hpp"
-#include "platform/services/game_edition.hpp"
+#include "app/game_edition.hpp"
 #include "platform/services/java_script_bridge.hpp"
 
 namespace prism {
@@ -59,7 +59,7 @@ void GameKettoBridge::FromH5GetRankCallback(const std::string& json) {
 void GameKettoBridge::FromH5Message(const std::string& text) { Log::Info("From H5:" + text); }
 
 void GameKettoBridge::Awake() {
-    if (GameEdition::Current() != GameEditionKind::Portal) {
+    if (GameEdition::Current() != GameEdition::Edition::Portal) {
         Destroy(gameObject());
         return;
     }

@@ -14,6 +14,8 @@
 #include "audio/audio_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/net/net.hpp"
+#include "social/active_social_service.hpp"
+#include "social/game_ketto.hpp"
 #include "social/social_platform_center.hpp"
 #include "social/social_platform_dreamlo_extension.hpp"
 #include "social/social_platform_game_play_extension.hpp"
@@ -22,10 +24,17 @@ namespace prism {
 
 void GameLaunched::OnGameWillLaunch() {
     SocialPlatformCenter* center = SocialPlatformCenter::Instance();
-    if (GameEdition::Current() == GameEdition::Edition::Phone)
+    if (GameEdition::Current() == GameEdition::Edition::Phone) {
         SocialPlatformGamePlayExtension::ActivateGoogleGamePlay(center);
-    else
+    } else if (GameEdition::Current() == GameEdition::Edition::Portal) {
+        // The portal's ranking, which GameKetto holds for the portal edition.
+        if (SocialKettoPlatform* portal = GameKetto::Platform())
+            ActiveSocialService::Set(portal);
+        else
+            Log::Error("GameLaunched: the portal edition has no GameKetto; no social service is active");
+    } else {
         SocialPlatformDreamloExtension::ActivateDreamlo(center);
+    }
     SocialPlatformCenter::SignIn();
 }
 

@@ -14,6 +14,7 @@
 #include "ads/local_ad.hpp"
 #include "app/analytics_helper.hpp"
 #include "app/game_app_config.hpp"
+#include "app/game_edition.hpp"
 #include "assets/diamonds_hud.hpp"
 #include "assets/player_assets_center.hpp"
 #include "audio/audio_manager.hpp"
@@ -25,7 +26,6 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/l10n/localization_manager.hpp"
-#include "platform/services/game_edition.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/store/store_transaction.hpp"
@@ -345,7 +345,7 @@ void GameOverHUDController::Start() {
     }
     if (GameObject* more = PanelChild(MORE_GAME_BUTTON)) more->SetActive(false);
     if (GameEdition::InBrowser()) InitWebGLGame();
-    if (GameEdition::Current() == GameEditionKind::Portal) InitKettoGame();
+    if (GameEdition::Current() == GameEdition::Edition::Portal) InitKettoGame();
     ReportMissingParts();
     GameStart();
 }

@@ -14,7 +14,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
-#include "platform/services/game_edition.hpp"
+#include "app/game_edition.hpp"
 #include "platform/services/java_script_bridge.hpp"
 #include "platform/store/prefs.hpp"
 #include "platform/ui/canvas.hpp"
@@ -42,10 +42,10 @@ protected:
         JavaScriptBridge::Reset();
         ActiveSocialService::Set(nullptr);
         Clock::SetFake(NEW_YEAR_2024);
-        GameEdition::Set(GameEditionKind::Portal);
+        GameEdition::Set(GameEdition::Edition::Portal);
     }
     ~PortalTest() override {
-        GameEdition::Set(GameEditionKind::Desktop);
+        GameEdition::Set(GameEdition::Edition::Desktop);
         JavaScriptBridge::Reset();
         ActiveSocialService::Set(nullptr);
         Clock::UseSystem();
@@ -256,7 +256,7 @@ TEST_F(PortalTest, AFutureAdFreeDateSuppressesAdsForGood) {
         o.AddComponent<GameKetto>().noAdVersionLimitDateString = c.date;
         engine.Frame(DT);
         EXPECT_EQ(AdManager::IsNoAdVersion(), c.suppressed);
-        EXPECT_EQ(ActiveSocialService::Get(), GameKetto::Platform()) << "the portal's ranking is the active service";
+        EXPECT_NE(GameKetto::Platform(), nullptr);
         Destroy(o);
         engine.Frame(DT);
     }
@@ -274,7 +274,7 @@ TEST_F(PortalTest, AFutureAdFreeDateSuppressesAdsForGood) {
 }
 
 TEST_F(PortalTest, OutsideThePortalEditionTheObjectsRemoveThemselves) {
-    for (GameEditionKind edition : {GameEditionKind::Desktop, GameEditionKind::Web}) {
+    for (GameEdition::Edition edition : {GameEdition::Edition::Desktop, GameEdition::Edition::Browser}) {
         GameEdition::Set(edition);
         JavaScriptBridge::ClearRecordedCalls();
         GameObject::Create(Bridge::OBJECT_NAME).AddComponent<Bridge>();
@@ -285,7 +285,7 @@ TEST_F(PortalTest, OutsideThePortalEditionTheObjectsRemoveThemselves) {
         EXPECT_EQ(FindObjectOfType<GameKetto>(true), nullptr);
         EXPECT_EQ(GameKetto::Instance(), nullptr);
         EXPECT_FALSE(AdManager::IsNoAdVersion());
-        EXPECT_EQ(ActiveSocialService::Get(), nullptr);
+        EXPECT_EQ(GameKetto::Platform(), nullptr);
         EXPECT_TRUE(JavaScriptBridge::RecordedCalls().empty()) << "no greeting outside the portal";
     }
 }

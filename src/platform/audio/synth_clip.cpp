@@ -1,7 +1,7 @@
 #include "platform/audio/synth_clip.hpp"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -161,12 +161,9 @@ std::vector<SynthNote> SynthClip::ParseNotes(std::string_view text, float tempo)
         const std::size_t colon = token.find(':');
         if (colon == std::string_view::npos) fail("expected NAME:BEATS");
         const std::string_view pitch = token.substr(0, colon), beatsText = token.substr(colon + 1);
-        // (strtof, not std::from_chars: not every standard library the game
-        // is built with reads floating point there.)
-        const std::string beatsCopy(beatsText);
-        char* end = nullptr;
-        const float beats = std::strtof(beatsCopy.c_str(), &end);
-        if (end != beatsCopy.c_str() + beatsCopy.size() || !(beats > 0) || !std::isfinite(beats))
+        float beats = 0;
+        auto [end, ec] = std::from_chars(beatsText.data(), beatsText.data() + beatsText.size(), beats);
+        if (ec != std::errc() || end != beatsText.data() + beatsText.size() || !(beats > 0) || !std::isfinite(beats))
             fail("beats must be a positive number");
         SynthNote n{0, 0, beats * 60.0f / tempo};
         if (pitch != "R") {

@@ -1,7 +1,6 @@
 #include "platform/json/json_value.hpp"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -75,14 +74,11 @@ OrderedJson ToJson(float value, const JsonPath& path) {
     if (!std::isfinite(value)) return NonFinite(value, path);
     // The shortest text that reads back as this float ("0.1", not the
     // double 0.10000000149011612), kept only if it really reads back exactly.
-    // (printf's %g rather than std::to_chars: not every standard library
-    // the game is built with has the floating-point overloads.)
-    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
-        const double shortest = std::strtod(text, nullptr);
-        if (float(shortest) == value && std::signbit(shortest) == std::signbit(value)) return shortest;
-    }
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    if (float(shortest) == value && std::signbit(shortest) == std::signbit(value)) return shortest;
     return double(value);
 }
 

@@ -1,0 +1,208 @@
+// What the browser tests share: a prismrun-leaderboard serving the built
+// web edition on a loopback port with a fresh database, Debian's headless
+// Chromium through playwright-core, and the game's probe (web_probe.hpp).
+//
+// Settings come from the environment (tests/web/CMakeLists.txt sets them):
+// PRISM_WEB_DIR (build-web/apps/web), PRISM_LEADERBOARD (the server
+// program), PRISM_BOARDS (the boards file), PRISM_ARTIFACTS (screenshots
+// and figures are written there).
+"use strict";
+const assert = require("assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { spawn } = require("child_process");
+const { chromium } = require("playwright-core");
+const { decodePng, colourSpread } = require("./png");
+
+function setting(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(name + " is not set (the tests are run by ctest, see tests/web/CMakeLists.txt)");
+  return value;
+}
+
+const ARTIFACTS = process.env.PRISM_ARTIFACTS || path.join(os.tmpdir(), "prismrun-web-artifacts");
+fs.mkdirSync(ARTIFACTS, { recursive: true });
+
+// The server on a free port; resolves once it listens.
+async function startServer() {
+  const web = setting("PRISM_WEB_DIR");
+  if (!fs.existsSync(path.join(web, "prismrun.wasm")))
+    throw new Error(web + " has no prismrun.wasm: run scripts/build-web first");
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "prismrun-web-"));
+  const child = spawn(setting("PRISM_LEADERBOARD"),
+    ["--listen", "127.0.0.1:0", "--boards", setting("PRISM_BOARDS"), "--db", path.join(dir, "lb.sqlite"),
+     "--web", web, "--rate-limit", "0"],
+    { stdio: ["ignore", "pipe", "pipe"] });
+  let log = "";
+  child.stderr.on("data", (d) => { log += d; });
+  const url = await new Promise((resolve, reject) => {
+    let out = "";
+    const timer = setTimeout(() => reject(new Error("the leaderboard server did not start: " + log)), 10000);
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = /^listening on (http:\/\/[^\s]+\/)$/m.exec(out);
+      if (m) { clearTimeout(timer); resolve(m[1]); }
+    });
+    child.on("exit", (code) => reject(new Error("the leaderboard server exited (" + code + "): " + log)));
+  });
+  return {
+    url,
+    log: () => log,
+    async board(publicCode) {
+      const reply = await fetch(url + "lb/" + publicCode + "/pipe/0");
+      return (await reply.text()).split("\n").filter((l) => l).map((l) => {
+        const f = l.split("|");
+        return { name: f[0], score: Number(f[1]) };
+      });
+    },
+    stop() { child.kill("SIGTERM"); fs.rmSync(dir, { recursive: true, force: true }); },
+  };
+}
+
+async function launchBrowser() {
+  const args = ["--use-angle=swiftshader", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return chromium.launch({ executablePath: process.env.PRISM_CHROMIUM || "/usr/bin/chromium", args });
+}
+
+// A page of the game with its console watched. Requests that would leave
+// the machine are answered here (the game's first-launch probe goes to the
+// outside world) and kept in `outside`.
+async function openGame(browser, server, page_, options = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
+    hasTouch: !!options.touch, isMobile: false,
+  });
+  const outside = [];
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1[:/])/, (route) => {
+    outside.push(route.request().url());
+    route.fulfill({ status: 200, body: "", headers: { "Access-Control-Allow-Origin": "*" } });
+  });
+  if (options.initScript) await context.addInitScript(options.initScript);
+  const page = await context.newPage();
+  const errors = [], logs = [];
+  page.on("console", (m) => {
+    logs.push(m.type() + ": " + m.text());
+    if (m.type() === "error") errors.push(m.text());
+  });
+  page.on("pageerror", (e) => errors.push("page error: " + e.message));
+  const started = Date.now();
+  await page.goto(server.url + page_);
+  return { context, page, errors, logs, outside, started, touch: !!options.touch };
+}
+
+async function probe(page) {
+  return page.evaluate(() =>
+    window.Module && Module.calledRun && Module._prism_probe ? JSON.parse(UTF8ToString(Module._prism_probe())) : null);
+}
+
+// Polls the probe until `test(probe)` holds; the last probe on a time-out.
+async function waitFor(page, what, test, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await probe(page);
+    if (last && test(last)) return last;
+    await page.waitForTimeout(150);
+  }
+  throw new Error("timed out after " + seconds + " s waiting for " + what + "; last probe: " +
+                  JSON.stringify(last && { scene: last.scene, state: last.state, texts: last.texts, buttons: last.buttons.map((b) => b.path) }));
+}
+
+function findButton(p, path_) {
+  return p.buttons.find((b) => b.path === path_ || b.path.endsWith("/" + path_));
+}
+
+// Presses a button as a player would: a mouse click, or a tap on a touch screen.
+async function press(game, path_, seconds = 15) {
+  // A button that is still moving in (a panel's opening tween) is waited for.
+  let previous = null;
+  const p = await waitFor(game.page, "button " + path_ + " at rest", (p) => {
+    const b = findButton(p, path_);
+    const rest = b && b.interactable && previous && JSON.stringify(previous) === JSON.stringify(b.rect);
+    previous = b ? b.rect : null;
+    return rest;
+  }, seconds);
+  const b = findButton(p, path_);
+  const x = b.rect[0] + b.rect[2] / 2, y = b.rect[1] + b.rect[3] / 2;
+  if (game.touch) await game.page.touchscreen.tap(x, y);
+  else await game.page.mouse.click(x, y);
+}
+
+// A finger drawn across the canvas from (x0, y0) to (x1, y1) in `steps`
+// moves. Each event waits for the page to take it, a frame or so while the
+// game runs (SwiftShader draws some 25 frames a second), so a few moves make
+// a flick of a few frames that stays within the swipe's half second.
+async function swipe(game, x0, y0, x1, y1, steps = 3) {
+  const cdp = await game.context.newCDPSession(game.page);
+  const point = (x, y) => [{ x, y, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(x0, y0) });
+  for (let i = 1; i <= steps; ++i)
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove", touchPoints: point(x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps) });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+function texts(p) { return p.texts.map((t) => t.text); }
+function textAt(p, pathEnd) {
+  const t = p.texts.find((t) => t.path.endsWith(pathEnd));
+  return t ? t.text : null;
+}
+
+// Saves the page's picture and says how varied it is.
+async function screenshot(page, name) {
+  const file = path.join(ARTIFACTS, name + ".png");
+  const buffer = await page.screenshot({ path: file });
+  return { file, ...colourSpread(decodePng(buffer)) };
+}
+
+function assertNonBlank(shot) {
+  assert.ok(shot.distinct >= 12 && shot.dominant < 0.8,
+    shot.file + " looks blank: " + shot.distinct + " colours, the commonest covers " + Math.round(shot.dominant * 100) + "%");
+}
+
+function assertNoConsoleErrors(game) {
+  assert.deepStrictEqual(game.errors, [], "console errors:\n" + game.errors.join("\n"));
+}
+
+// From Home into an endless run, as a player: the control panel that opens
+// by itself on the first launches is closed, then Start, then the endless card's Play.
+async function homeToRun(game) {
+  await waitFor(game.page, "the Home scene", (p) => p.scene === "Home", 60);
+  const p = await probe(game.page);
+  if (findButton(p, "GameControlPanel/Panel/Close")) await press(game, "GameControlPanel/Panel/Close");
+  await press(game, "HomeHUD/StartPanel/Start");
+  await press(game, "SelectGamePanel/Cards/LeftContainer/EndlessCard/Play");
+  return waitFor(game.page, "a run", (p) => p.scene === "MainGame" && p.state === "Gaming" && p.player, 30);
+}
+
+function writeFigures(name, figures) {
+  fs.writeFileSync(path.join(ARTIFACTS, name + ".json"), JSON.stringify(figures, null, 2) + "\n");
+}
+
+// Runs one case with a server and a browser, both ended however it goes.
+async function runCase(name, body) {
+  let server = null, browser = null;
+  try {
+    server = await startServer();
+    browser = await launchBrowser();
+    await body({ server, browser });
+    console.log("1 passed, 0 failed");
+  } catch (e) {
+    console.error("FAIL " + name + ": " + (e && e.stack ? e.stack : e));
+    if (server) console.error("server log:\n" + server.log().slice(-2000));
+    console.log("0 passed, 1 failed");
+    process.exitCode = 1;
+  } finally {
+    if (browser) await browser.close().catch(() => {});
+    if (server) server.stop();
+  }
+}
+
+module.exports = {
+  assert, startServer, launchBrowser, openGame, probe, waitFor, findButton, press, swipe, texts, textAt,
+  screenshot, assertNonBlank, assertNoConsoleErrors, homeToRun, writeFigures, runCase, ARTIFACTS,
+};
