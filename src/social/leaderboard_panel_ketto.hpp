@@ -18,8 +18,9 @@ namespace prism {
 
 class LeaderboardPanelKetto : public Component {
 public:
-    static constexpr const char* CLOSE_BUTTON = "CloseButton";
-    static constexpr const char* MORE_GAME_BUTTON = "MoreGameButton";
+    static constexpr const char* FRAME = "Frame";
+    static constexpr const char* CLOSE_BUTTON = "Frame/CloseButton";
+    static constexpr const char* MORE_GAME_BUTTON = "Frame/MoreGameButton";
     static constexpr const char* LOADING_TEXT = "Loading...";
     static constexpr const char* NO_DATA_TEXT = "No Data";
     static constexpr const char* FAIL_TEXT = "Fail To Load Data";

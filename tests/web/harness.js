@@ -126,7 +126,12 @@ async function press(game, path_, seconds = 15) {
     return rest;
   }, seconds);
   const b = findButton(p, path_);
-  const x = b.rect[0] + b.rect[2] / 2, y = b.rect[1] + b.rect[3] / 2;
+  // The probe's rectangles are from the canvas's corner; the page's may be elsewhere.
+  const canvas = await game.page.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return [r.left, r.top];
+  });
+  const x = canvas[0] + b.rect[0] + b.rect[2] / 2, y = canvas[1] + b.rect[1] + b.rect[3] / 2;
   if (game.touch) await game.page.touchscreen.tap(x, y);
   else await game.page.mouse.click(x, y);
 }

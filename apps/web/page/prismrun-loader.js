@@ -24,11 +24,15 @@
     if (label) label.textContent = text || (total > 0 ? "Loading… " + Math.round(fraction * 100) + "%" : "Loading…");
   }
 
+  // A notice for the player; one that is not an error goes after a while.
+  let noticeTimer = 0;
   function showNotice(text, isError) {
     if (!notice) return;
     notice.textContent = text;
     notice.className = isError ? "error" : "";
     notice.hidden = false;
+    clearTimeout(noticeTimer);
+    if (!isError) noticeTimer = setTimeout(() => { notice.hidden = true; }, 15000);
   }
 
   function logLine(text) {

@@ -49,13 +49,14 @@ void DocumentStore::Trouble(const std::string& reason) {
 }
 
 bool DocumentStore::Persist() {
-    if (!writable_) return false;
+    // Storage that must not be written: the change lives in memory, as announced.
+    if (!writable_) return true;
     try {
         storage_->Save(EncodeStoreDocument(values_));
     } catch (const std::exception& e) {
         persistent_ = false;
         Trouble(std::string("the storage refused a write (") + e.what() + ")");
-        return false;
+        return true;
     }
     if (!persistent_) {
         Log::Info("Store: saving works again; every value is stored");

@@ -5,10 +5,11 @@
 // is stored is always a whole state.
 //
 // Storage that refuses to be read or written (disabled, private mode, full)
-// does not stop the game: the store goes on in memory, says so once through
-// the log and `onTrouble` (for a message the player sees). After a refused
-// write it keeps trying with later changes, each of which stores the whole
-// state again; storage that could not be read is never written over, and a
+// does not stop the game: the store goes on in memory, where changes succeed
+// and last the session, and says so once through the log and `onTrouble`
+// (for a message the player sees); `persistent` tells. After a refused write
+// it keeps trying with later changes, each of which stores the whole state
+// again; storage that could not be read is never written over, and a
 // document that cannot be read as one is kept aside first.
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ public:
                            std::function<void(const std::string&)> onTrouble = {});
 
     // False while the last write (or the first read) failed: values live in memory only.
+    // Changes succeed either way (the game goes on); this says whether they last.
     bool persistent() const { return persistent_; }
 
 protected:

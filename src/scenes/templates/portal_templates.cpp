@@ -64,7 +64,7 @@ TemplateRef LeaderboardPanelKettoTemplate() {
         rect.SetSizeDelta({0, 0});
         // The shade catches every tap, so nothing behind the panel reacts.
         root.AddComponent<Image>().color = SHADE_COLOR;
-        GameObject& frame = PlaceUIObject("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
+        GameObject& frame = PlaceUIObject(Panel::FRAME, root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
         Image& frameImage = frame.AddComponent<Image>();
         frameImage.color = FRAME_COLOR;
         frameImage.sprite = SpriteRegistry::ROUNDED_RECT;
@@ -77,8 +77,8 @@ TemplateRef LeaderboardPanelKettoTemplate() {
                                .gameObject();
         auto& panel = root.AddComponent<Panel>();
         panel.rankListText = &AddLabel(list, "", 44, TextAnchor::UpperCenter, TEXT_COLOR);
-        AddPanelButton(frame, Panel::CLOSE_BUTTON, "Close", {1, 1}, {1, 1}, {-MARGIN * 0.6f, -MARGIN * 0.6f});
-        AddPanelButton(frame, Panel::MORE_GAME_BUTTON, "More Games", {0.5f, 0}, {0.5f, 0}, {0, MARGIN});
+        AddPanelButton(frame, "CloseButton", "Close", {1, 1}, {1, 1}, {-MARGIN * 0.6f, -MARGIN * 0.6f});
+        AddPanelButton(frame, "MoreGameButton", "More Games", {0.5f, 0}, {0.5f, 0}, {0, MARGIN});
     });
 }
 

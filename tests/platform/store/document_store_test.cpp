@@ -81,8 +81,9 @@ TEST_F(DocumentStoreTest, AFullStorageKeepsTheGameGoingInMemoryAndSaysSoOnce) {
     auto store = Open();
     ASSERT_TRUE(store->SetInt("best_dis_MainGame", 100));
     shelf.refuseWrites = true;
-    EXPECT_FALSE(store->SetInt("best_dis_MainGame", 250));
-    EXPECT_FALSE(store->SetInt("diamond_1", 3));
+    // The game goes on: its changes succeed in memory.
+    EXPECT_TRUE(store->SetInt("best_dis_MainGame", 250));
+    EXPECT_TRUE(store->SetInt("diamond_1", 3));
     EXPECT_FALSE(store->persistent());
     EXPECT_EQ(store->GetInt("best_dis_MainGame"), 250) << "the session goes on with its values";
     ASSERT_EQ(notices.size(), 1u);
@@ -120,7 +121,7 @@ TEST_F(DocumentStoreTest, ATransactionIsOneWriteOfTheWholeState) {
         StoreTransaction conversion(*store);
         store->SetInt("material_0", 50);
         store->SetInt("diamond_0", 8);
-        EXPECT_FALSE(conversion.Commit());
+        EXPECT_TRUE(conversion.Commit()) << "kept in memory for the session";
     }
     shelf.refuseWrites = false;
     auto again = Open();
@@ -135,7 +136,7 @@ TEST_F(DocumentStoreTest, StorageThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_FALSE(store->persistent());
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].find("SecurityError"), std::string::npos) << notices[0];
-    EXPECT_FALSE(store->SetInt("diamond_0", 1));
+    EXPECT_TRUE(store->SetInt("diamond_0", 1));
     EXPECT_EQ(store->GetInt("diamond_0"), 1);
     EXPECT_EQ(shelf.writes, 0);
     shelf.refuseReads = false;
@@ -173,7 +174,7 @@ TEST_F(DocumentStoreTest, ADamagedDocumentThatCannotBeKeptAsideStaysUntouched) {
     shelf.refuseWrites = true;
     auto store = Open();
     shelf.refuseWrites = false;
-    EXPECT_FALSE(store->SetInt("diamond_0", 1));
+    EXPECT_TRUE(store->SetInt("diamond_0", 1));
     EXPECT_EQ(shelf.document, std::optional<std::string>("{not json"));
     EXPECT_EQ(notices.size(), 1u);
 }
