@@ -136,19 +136,30 @@ async function press(game, path_, seconds = 15) {
   else await game.page.mouse.click(x, y);
 }
 
-// A finger drawn across the canvas from (x0, y0) to (x1, y1) in `steps`
-// moves. Each event waits for the page to take it, a frame or so while the
-// game runs (SwiftShader draws some 25 frames a second), so a few moves make
-// a flick of a few frames that stays within the swipe's half second.
-async function swipe(game, x0, y0, x1, y1, steps = 3) {
-  const cdp = await game.context.newCDPSession(game.page);
-  const point = (x, y) => [{ x, y, id: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(x0, y0) });
-  for (let i = 1; i <= steps; ++i)
-    await cdp.send("Input.dispatchTouchEvent", {
-      type: "touchMove", touchPoints: point(x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps) });
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
+// A finger flicked across the canvas from (x0, y0) to (x1, y1), CSS pixels
+// from the canvas's corner: down, a move halfway, a move to the end and the
+// lift, one animation frame apart, so the flick spans a few of the game's
+// frames however busy the machine is (a swipe must end within half a
+// second). The touches are the page's own TouchEvents, as a browser makes
+// them from a finger.
+async function swipe(game, x0, y0, x1, y1) {
+  await game.page.evaluate(([x0, y0, x1, y1]) => new Promise((resolve) => {
+    const canvas = document.getElementById("canvas");
+    const box = canvas.getBoundingClientRect();
+    const touch = (x, y) => new Touch({ identifier: 7, target: canvas, clientX: box.left + x, clientY: box.top + y });
+    const send = (type, t) => canvas.dispatchEvent(new TouchEvent(type, {
+      bubbles: true, cancelable: true, touches: type === "touchend" ? [] : [t], targetTouches: type === "touchend" ? [] : [t],
+      changedTouches: [t] }));
+    const steps = [
+      () => send("touchstart", touch(x0, y0)),
+      () => send("touchmove", touch((x0 + x1) / 2, (y0 + y1) / 2)),
+      () => send("touchmove", touch(x1, y1)),
+      () => send("touchend", touch(x1, y1)),
+    ];
+    let i = 0;
+    const next = () => { steps[i++](); if (i < steps.length) requestAnimationFrame(next); else resolve(); };
+    next();
+  }), [x0, y0, x1, y1]);
 }
 
 function texts(p) { return p.texts.map((t) => t.text); }
@@ -171,6 +182,19 @@ function assertNonBlank(shot) {
 
 function assertNoConsoleErrors(game) {
   assert.deepStrictEqual(game.errors, [], "console errors:\n" + game.errors.join("\n"));
+}
+
+// Replay from the game-over screen; it waits while the coins count into
+// diamonds, so a player taps again until the next run starts.
+async function replay(game) {
+  for (let attempt = 0; ; ++attempt) {
+    await press(game, "Panel/ReplayButton");
+    try {
+      return await waitFor(game.page, "the next run", (p) => p.state === "Gaming" && p.player, 4);
+    } catch (e) {
+      if (attempt === 4) throw e;
+    }
+  }
 }
 
 // From Home into an endless run, as a player: the control panel that opens
@@ -209,5 +233,5 @@ async function runCase(name, body) {
 
 module.exports = {
   assert, startServer, launchBrowser, openGame, probe, waitFor, findButton, press, swipe, texts, textAt,
-  screenshot, assertNonBlank, assertNoConsoleErrors, homeToRun, writeFigures, runCase, ARTIFACTS,
+  screenshot, assertNonBlank, assertNoConsoleErrors, homeToRun, replay, writeFigures, runCase, ARTIFACTS,
 };

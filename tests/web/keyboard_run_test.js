@@ -41,8 +41,7 @@ h.runCase("keyboard-run", async ({ server, browser }) => {
   h.assert.ok(rows.some((r) => r.score === best), "the server has the best score " + best + ": " + JSON.stringify(rows));
 
   // The first game over only learns the rank; the next one shows it (and its change).
-  await h.press(game, "Panel/ReplayButton");
-  await h.waitFor(page, "the second run", (p) => p.state === "Gaming" && p.player, 30);
+  await h.replay(game);
   await h.waitFor(page, "the second game over", (p) => p.state === "Over", 120);
   const ranked = await h.waitFor(page, "the game-over screen's rank", (p) => {
     const rank = h.textAt(p, "GameOverHUD/Rank");

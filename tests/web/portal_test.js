@@ -87,8 +87,7 @@ h.runCase("portal", async ({ server, browser }) => {
                          JSON.stringify({ code: 10001, message: "busy", data: { rank: 1, score: score } }));
     };
   });
-  await h.press(game, "Panel/ReplayButton");
-  await h.waitFor(page, "the second run", (p) => p.state === "Gaming" && p.player, 30);
+  await h.replay(game);
   await h.waitFor(page, "the second game over", (p) => p.state === "Over", 120);
   await waitReceived(page, "the refused report", (r) => r.startsWith("refused reportScore("));
   await page.waitForTimeout(1000);

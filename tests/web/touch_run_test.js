@@ -26,7 +26,6 @@ h.runCase("touch-run", async ({ server, browser }) => {
     h.assert.ok(!over.buttons.some((b) => b.path.endsWith("Panel/" + hidden)), hidden + " is hidden");
   h.assertNonBlank(await h.screenshot(page, "game-over-touch"));
   // A tap on Replay starts the next run.
-  await h.press(game, "Panel/ReplayButton");
-  await h.waitFor(page, "the next run", (p) => p.state === "Gaming" && p.player, 30);
+  await h.replay(game);
   h.assertNoConsoleErrors(game);
 });
