@@ -42,7 +42,7 @@ protected:
         uiDrawCalls_ = int(builder_.batches().size());
         return uiDrawCalls_;
     }
-    void EndFrame() override {}
+    void PresentFrame() override {}
 
 private:
     UiMeshBuilder builder_;

@@ -18,7 +18,12 @@ EM_JS(int, prism_browser_online, (), { return navigator.onLine ? 1 : 0; });
 struct Request {
     std::string url;
     NetClient::HttpCallback done;
+    bool post = false;
+    std::string body;  // of a POST
 };
+
+// emscripten_fetch's header list: name, value, …, null.
+const char* const POST_HEADERS[] = {"Content-Type", "application/octet-stream", nullptr};
 
 }  // namespace
 
@@ -66,7 +71,13 @@ void StartNext(const std::shared_ptr<FetchNetClient::State>& state) {
     state->waiting.pop_front();
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
-    std::strcpy(attr.requestMethod, "GET");
+    std::strcpy(attr.requestMethod, transfer->request.post ? "POST" : "GET");
+    if (transfer->request.post) {
+        // The transfer keeps the body until the answer.
+        attr.requestHeaders = POST_HEADERS;
+        attr.requestData = transfer->request.body.data();
+        attr.requestDataSize = transfer->request.body.size();
+    }
     attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attr.timeoutMSecs = unsigned(state->settings.timeoutSeconds * 1000);
     attr.onsuccess = Finished;
@@ -89,6 +100,12 @@ FetchNetClient::~FetchNetClient() = default;
 void FetchNetClient::Get(const std::string& url, HttpCallback done) {
     ++state_->unanswered;
     state_->waiting.push_back(Request{url, std::move(done)});
+    StartNext(state_);
+}
+
+void FetchNetClient::Post(const std::string& url, const std::string& body, HttpCallback done) {
+    ++state_->unanswered;
+    state_->waiting.push_back(Request{url, std::move(done), true, body});
     StartNext(state_);
 }
 

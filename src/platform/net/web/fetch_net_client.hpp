@@ -24,6 +24,7 @@ public:
     FetchNetClient& operator=(const FetchNetClient&) = delete;
 
     void Get(const std::string& url, HttpCallback done) override;
+    void Post(const std::string& url, const std::string& body, HttpCallback done) override;
     void Ping(const std::string& address, PingCallback done) override;
     void Poll() override;
     std::size_t PendingCount() const override;
