@@ -28,8 +28,10 @@ h.runCase("storage", async ({ server, browser }) => {
     const over = await h.probe(game.page);
     h.assert.ok(over.best.MainGame > 0, name + ": the best score is kept in memory");
     if (name === "full") h.assertNonBlank(await h.screenshot(game.page, "storage-full"));
-    // The one error is the store's own report of it.
-    h.assert.ok(game.errors.length >= 1 && game.errors.every((e) => e.includes("Store: Progress cannot be saved")),
+    // The errors are the store's report of it, and parts that say what the
+    // store's refusal costs them; nothing else goes wrong.
+    h.assert.ok(game.errors.length >= 1 && game.errors[0].includes("Store: Progress cannot be saved") &&
+                game.errors.every((e) => /Store: Progress cannot be saved|store refused/.test(e)),
                 name + ": console errors:\n" + game.errors.join("\n"));
     await game.context.close();
   }
