@@ -201,9 +201,14 @@ async function replay(game) {
 // by itself on the first launches is closed, then Start, then the endless card's Play.
 async function homeToRun(game) {
   await waitFor(game.page, "the Home scene", (p) => p.scene === "Home", 60);
-  const p = await probe(game.page);
-  if (findButton(p, "GameControlPanel/Panel/Close")) await press(game, "GameControlPanel/Panel/Close");
+  // The control panel opens a moment after Home shows.
+  await game.page.waitForTimeout(1500);
+  const closeControls = async () => {
+    if (findButton(await probe(game.page), "GameControlPanel/Panel/Close")) await press(game, "GameControlPanel/Panel/Close");
+  };
+  await closeControls();
   await press(game, "HomeHUD/StartPanel/Start");
+  await closeControls();
   await press(game, "SelectGamePanel/Cards/LeftContainer/EndlessCard/Play");
   return waitFor(game.page, "a run", (p) => p.scene === "MainGame" && p.state === "Gaming" && p.player, 30);
 }
