@@ -329,8 +329,12 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
             }
         }
     }
-    TimePress(bestPress ? bestPress->action : AutoplayAction::None, states[std::size_t(first - firstStep)].position.z,
-              states[std::size_t(last - firstStep)].position.z, states[std::size_t(NEXT_FRAME_STEPS)].position.z);
+    // Without a press there are no steps to time; `first` and `last` then lie before the kept states.
+    if (bestPress)
+        TimePress(bestPress->action, states[std::size_t(first - firstStep)].position.z,
+                  states[std::size_t(last - firstStep)].position.z, states[std::size_t(NEXT_FRAME_STEPS)].position.z);
+    else
+        TimePress(AutoplayAction::None, 0, 0, 0);
     return best;
 }
 
