@@ -8,6 +8,9 @@
 #include "audio/audio_manager.hpp"
 #include "platform/anim/tweens.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/log.hpp"
+#include "platform/store/prefs.hpp"
+#include "platform/store/store_transaction.hpp"
 
 namespace prism {
 namespace {
@@ -23,6 +26,16 @@ void RequireParts(const DiamondsHUD& hud, const DiamondsHUDExtension::EndPoints&
             throw std::invalid_argument("TryComsumeDiamonds: " + hud.gameObject().Path() + " has no flying diamond" +
                                         colour);
     }
+}
+
+// The whole price in one commit: a game killed at any moment has paid all of
+// it or none.
+bool StorePayment(const DiamondsHUDExtension::Cost& cost) {
+    StoreTransaction transaction(Prefs::Current());
+    for (int i = 0; i < PlayerAssetsCenter::COLOR_COUNT; ++i) PlayerAssetsCenter::AddDiamonds(i, -cost[std::size_t(i)]);
+    if (transaction.Commit()) return true;
+    Log::Error("TryComsumeDiamonds: the store refused the payment; nothing is charged and nothing bought");
+    return false;
 }
 
 }  // namespace
@@ -45,17 +58,16 @@ bool DiamondsHUDExtension::TryComsumeDiamonds(DiamondsHUD& diamondHud, const Cos
         const bool last = i == count - 1;
         TweenPosition(flying.transform(), animationEndPoint[c]->transform().position(), duration)
             .OnComplete([hud = Ref<DiamondsHUD>(&diamondHud), flyingRef = Ref<GameObject>(&flying), i, charge, last,
-                         count, callback] {
+                         count, cost, callback] {
                 // Destruction waits for the end of the frame, so asking first
                 // removes the diamond even when a step below fails.
                 if (GameObject* done = flyingRef.Get()) Destroy(*done);
-                PlayerAssetsCenter::AddDiamonds(i, -charge);
                 DiamondsHUD* shown = hud.Get();
                 if (shown) shown->AddDiamonds(i, -charge);
                 if (*callback) (*callback)(i);
                 if (shown && std::size_t(i) < shown->diamondAudioEffects.size())
                     AudioManager::PlayEffect(shown->diamondAudioEffects[std::size_t(i)].Get());
-                if (last && *callback) (*callback)(count);
+                if (last && StorePayment(cost) && *callback) (*callback)(count);
             });
     }
     return true;

@@ -2,10 +2,13 @@
 // The one way the game spends diamonds. The player must hold at least the
 // price of every colour; then one diamond per colour flies from its counter
 // to the thing being bought, shrinking to half its size, colour i taking
-// 1 + 0.5 i seconds, and each colour is charged (in the store and on the
-// counter) as its flight lands. The callback receives 0, 1 and 2 as the
-// colours are charged and then 3 (the number of colours) after the last.
-// Leaving the scene before a landing leaves that colour uncharged.
+// 1 + 0.5 i seconds. The counter takes each colour off as its flight lands;
+// the store is charged for all colours together, in one commit, when the
+// last flight lands, so a payment is whole or not made: leaving the scene
+// (or the game being killed) before the last landing charges nothing. The
+// callback receives 0, 1 and 2 as the colours land and then 3 (the number
+// of colours) once the whole price is stored; a store that refuses it
+// (logged) gets no 3, and what was bought does not start.
 #include <array>
 #include <functional>
 

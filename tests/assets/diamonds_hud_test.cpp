@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "assets/diamonds_hud_extension.hpp"
 #include "assets/diamonds_hud_update.hpp"
 #include "assets_fixture.hpp"
+#include "platform/store/sqlite_store.hpp"
+#include "temp_dir.hpp"
 
 namespace prism::test {
 namespace {
@@ -85,7 +88,9 @@ TEST_F(DiamondsHUDTest, AFlyingDiamondIsMadeUnderTheCounterAtAWorldPosition) {
     EXPECT_FLOAT_EQ(flying.transform().position().y, 123);
 }
 
-TEST_F(DiamondsHUDTest, PayingEverythingChargesEachColourAsItsFlightLands) {
+// The counter shows each colour leave as its flight lands; the store takes
+// the whole price at once with the last landing.
+TEST_F(DiamondsHUDTest, PayingEverythingShowsEachColourLandAndStoresThePriceWithTheLast) {
     Hold({2, 2, 2});
     ShowStored();
     ASSERT_TRUE(Pay({2, 2, 2}));
@@ -110,11 +115,13 @@ TEST_F(DiamondsHUDTest, PayingEverythingChargesEachColourAsItsFlightLands) {
     EXPECT_NEAR(red.x, lock.x, 2);
     EXPECT_NEAR(red.y, lock.y, 2);
     runTo(landing(0) + 0.06);
-    EXPECT_EQ(Stored(), (std::array{0, 2, 2}));
+    EXPECT_EQ(hud.diamonds, (std::array{0, 2, 2}));
+    EXPECT_EQ(Stored(), (std::array{2, 2, 2}));
     EXPECT_EQ(calls, (std::vector{0}));
     EXPECT_EQ(audio.CountPlayed(SPEND_CLIP), 1);
     runTo(landing(1) + 0.06);
-    EXPECT_EQ(Stored(), (std::array{0, 0, 2}));
+    EXPECT_EQ(hud.diamonds, (std::array{0, 0, 2}));
+    EXPECT_EQ(Stored(), (std::array{2, 2, 2}));
     EXPECT_EQ(calls, (std::vector{0, 1}));
     runTo(landing(2) + 0.06);
     EXPECT_EQ(Stored(), (std::array{0, 0, 0}));
@@ -160,15 +167,39 @@ TEST_F(DiamondsHUDTest, AMissingEndPointIsRefusedBeforeAnythingMoves) {
     EXPECT_EQ(Stored(), (std::array{2, 2, 2}));
 }
 
-TEST_F(DiamondsHUDTest, LeavingBeforeTheLandingsLeavesTheLaterColoursUncharged) {
+// Nothing is bought then, so nothing may be paid: a partial charge was the
+// player's loss.
+TEST_F(DiamondsHUDTest, LeavingBeforeTheLastLandingChargesNothing) {
     Hold({3, 3, 3});
     ShowStored();
     ASSERT_TRUE(Pay({1, 1, 1}));
-    Run(1.2);
+    Run(1.7);
+    EXPECT_EQ(calls, (std::vector{0, 1}));
     Destroy(hud.gameObject());
     Run(1.5);
-    EXPECT_EQ(Stored(), (std::array{2, 3, 3}));
-    EXPECT_EQ(calls, (std::vector{0}));
+    EXPECT_EQ(Stored(), (std::array{3, 3, 3}));
+    EXPECT_EQ(calls, (std::vector{0, 1}));
+}
+
+TEST_F(DiamondsHUDTest, APaymentTheStoreRefusesBuysNothing) {
+    test::TempDir dir;
+    const auto file = dir.path / "prismrun.db";
+    Prefs::SetCurrent(std::make_shared<SqliteStore>(file));
+    Hold({3, 3, 3});
+    ShowStored();
+    ASSERT_TRUE(Pay({1, 1, 1}));
+    // As a full disk would, from now on.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TRIGGER full BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Run(2.2);
+    EXPECT_EQ(Stored(), (std::array{3, 3, 3}));
+    EXPECT_EQ(calls, (std::vector{0, 1, 2})) << "no 3: what was bought does not start";
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "the store refused the payment"));
+    Prefs::SetCurrent(nullptr);
 }
 
 TEST_F(DiamondsHUDTest, ACounterFollowingTheTimedRewardShowsItOnceStoredAndLetsGoWhenDestroyed) {

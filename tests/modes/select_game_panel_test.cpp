@@ -181,10 +181,10 @@ TEST_F(ModeCards, TheSunsetCardWithTwoOfEachChargesThemBreaksTheLockAndLoadsTheS
     ASSERT_EQ(Click(SunsetCard() + "/Play"), Press::Pressed);
     GameObject& card = *Find(SunsetCard());
     EXPECT_FALSE(card.Find("Play")->GetComponent<Button>()->interactable) << "no second purchase while paying";
-    EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{2, 2, 2})) << "charged as they land";
+    EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{2, 2, 2})) << "charged once all have landed";
 
     Seconds(1.4f);  // red landed at 1 s, its piece gone 0.3 s later
-    EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{0, 2, 2}));
+    EXPECT_EQ(PlayerAssetsCenter::GetPlayerDiamonds(), (std::array<int, 3>{2, 2, 2})) << "the price is stored whole";
     EXPECT_NEAR(card.Find("Lock0")->transform().localScale.x, 0, 1e-3);
     EXPECT_GT(card.Find("Lock1")->transform().localScale.x, 0.9f);
     const int unlocks = audio->CountPlayed("Unlock");
