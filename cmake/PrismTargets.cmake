@@ -20,7 +20,15 @@ if(PRISM_FUZZ)
                                                  -fno-sanitize-recover=undefined)
   target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
 elseif(PRISM_SANITIZE)
-  target_compile_options(prism_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 as the sanitizers advise: the suite runs several times faster than
+  # unoptimised, with the same reports (asserts stay on in a Debug build).
+  target_compile_options(prism_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                                                 -O1)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's flow analysis loses track of the instrumented std::function
+    # and std::regex internals at -O1 and calls them uninitialised.
+    target_compile_options(prism_options INTERFACE -Wno-maybe-uninitialized)
+  endif()
   target_link_options(prism_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(prism_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -43,9 +51,9 @@ function(prism_add_folder dir)
 endfunction()
 
 # A test that runs longer than this has hung (or gone quadratic): it fails
-# instead of holding up the whole run. The slowest test takes well under a
-# minute in the sanitizer build on two cores.
-set(PRISM_TEST_TIMEOUT 300)
+# instead of holding up the whole run. The slowest test takes under a minute
+# on one core of the sanitizer build.
+set(PRISM_TEST_TIMEOUT 600)
 
 # The main every test binary runs, which puts the process-wide state back
 # around each test (tests/support/process_state.hpp).
