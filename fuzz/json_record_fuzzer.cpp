@@ -1,6 +1,7 @@
-// JSON records as the store and the content files hold them: any text is
-// read without a crash, a hang or a leak, and a record that reads is written
-// back to text that reads again to the same record.
+// JSON records as the store, the content files and the portal page's answers
+// hold them: any text is read without a crash, a hang or a leak, and a
+// record that reads is written back to text that reads again to the same
+// record.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/core/log.hpp"
 #include "platform/json/json_record.hpp"
 #include "scenes/world_templates.hpp"
+#include "social/game_ketto_bridge.hpp"
 
 namespace prism {
 namespace {
@@ -81,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadsBackWhatItWrites<Everything>(text);
     ReadsBackWhatItWrites<ItemCDProcessor::Record>(text);
     ReadsBackWhatItWrites<WorldTemplateSettings>(text);
+    ReadsBackWhatItWrites<GameKettoBridge::ReportScoreResult>(text);
+    ReadsBackWhatItWrites<GameKettoBridge::GetRankResult>(text);
     Log::Clear();
     return 0;
 }
