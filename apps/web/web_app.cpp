@@ -55,6 +55,10 @@ std::string PageOrigin() {
     return text;
 }
 
+// WebGL's error flags are read once in this many frames: each read waits for
+// the browser's GPU process to finish the frame.
+constexpr int ERROR_CHECK_FRAMES = 600;
+
 }  // namespace
 
 WebApp::WebApp(WebOptions options) : options_(options) {
@@ -79,6 +83,7 @@ WebApp::WebApp(WebOptions options) : options_(options) {
     FitCanvasToPage();
     renderer_ = &engine_.AddSystem<GlRenderer>(std::move(context));
     renderer_->AddUiSource(canvas_);
+    renderer_->SetErrorCheckInterval(ERROR_CHECK_FRAMES);
 
     RegisterScenes();
     SceneManager::LoadScene(ENTRY_SCENE_NAME);

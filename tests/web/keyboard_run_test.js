@@ -26,6 +26,21 @@ h.runCase("keyboard-run", async ({ server, browser }) => {
   await page.keyboard.press("Space");
   await page.waitForTimeout(400);
   h.assertNonBlank(await h.screenshot(page, "run-keyboard"));
+
+  // A hidden tab pauses the run; the pause screen's resume goes on with it.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hidden ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const paused = await h.waitFor(page, "the pause screen", (p) => !!h.findButton(p, "PauseHUD/Resume"), 5);
+  await setHidden(false);
+  await page.waitForTimeout(600);
+  const still = await h.probe(page);
+  h.assert.strictEqual(still.player.distance, paused.player.distance, "the runner waits while paused");
+  await h.press(game, "PauseHUD/Resume");
+  await h.waitFor(page, "the run going on", (p) => p.player && p.player.distance > still.player.distance, 5);
   const runFigures = await page.evaluate(() => ({
     meanWorkMs: Module._prism_mean_work_ms(), meanIntervalMs: Module._prism_mean_interval_ms() }));
   h.writeFigures("run-keyboard", runFigures);
@@ -51,6 +66,10 @@ h.runCase("keyboard-run", async ({ server, browser }) => {
   await page.waitForTimeout(3000);
   const shown = await h.probe(page);
   h.assertNonBlank(await h.screenshot(page, "game-over-ranked"));
+
+  // Sound: the game's synthesised clips played through Web Audio.
+  const audio = await page.evaluate(() => Module.prismAudio && { started: Module.prismAudio.started, state: Module.prismAudio.ctx.state });
+  h.assert.ok(audio && audio.started > 0 && audio.state === "running", "Web Audio played: " + JSON.stringify(audio));
 
   // Reload: the store comes back from localStorage.
   await page.reload();

@@ -248,7 +248,10 @@ void GlRenderer::PresentFrame() {
     }
     meshes_.ReleaseUnused();
     textures_.ReleaseUnused();
-    CheckErrors();
+    if (++framesSinceErrorCheck_ >= errorCheckInterval_) {
+        framesSinceErrorCheck_ = 0;
+        CheckErrors();
+    }
 }
 
 Bitmap GlRenderer::ReadScreen() {

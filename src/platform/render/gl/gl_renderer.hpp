@@ -36,6 +36,10 @@ public:
     // (1: off), as far as the driver goes; samples() is what it gave.
     void SetMultisample(int samples) { target_.SetSamples(samples); }
     int samples() const { return target_.samples(); }
+    // Frames between two looks at the driver's error flags (1: every frame).
+    // Asking waits for the GPU to finish the frame where it runs in another
+    // process (a browser's WebGL), so there it is done only now and then.
+    void SetErrorCheckInterval(int frames) { errorCheckInterval_ = frames > 1 ? frames : 1; }
 
     int width() const override { return context_->width(); }
     int height() const override { return context_->height(); }
@@ -75,6 +79,8 @@ private:
     std::vector<float> instanceData_;
     UiMeshBuilder uiBuilder_;
     std::vector<GLenum> reportedErrors_;
+    int errorCheckInterval_ = 1;
+    int framesSinceErrorCheck_ = 0;
 };
 
 }  // namespace prism
