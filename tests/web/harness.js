@@ -70,6 +70,9 @@ async function launchBrowser() {
 // A page of the game with its console watched. Requests that would leave
 // the machine are answered here (the game's first-launch probe goes to the
 // outside world) and kept in `outside`.
+// The console lines of every page opened, shown when a case fails.
+const openGames = [];
+
 async function openGame(browser, server, page_, options = {}) {
   const context = await browser.newContext({
     viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
@@ -83,6 +86,7 @@ async function openGame(browser, server, page_, options = {}) {
   if (options.initScript) await context.addInitScript(options.initScript);
   const page = await context.newPage();
   const errors = [], logs = [];
+  openGames.push(logs);
   page.on("console", (m) => {
     logs.push(m.type() + ": " + m.text());
     if (m.type() === "error") errors.push(m.text());
@@ -117,13 +121,14 @@ function findButton(p, path_) {
 
 // Presses a button as a player would: a mouse click, or a tap on a touch screen.
 async function press(game, path_, seconds = 15) {
-  // A button that is still moving in (a panel's opening tween) is waited for.
-  let previous = null;
+  // A button that is still moving in (a panel's opening tween or clip) is
+  // waited for: the same place in three looks in a row.
+  let previous = null, still = 0;
   const p = await waitFor(game.page, "button " + path_ + " at rest", (p) => {
     const b = findButton(p, path_);
-    const rest = b && b.interactable && previous && JSON.stringify(previous) === JSON.stringify(b.rect);
+    still = b && b.interactable && previous && JSON.stringify(previous) === JSON.stringify(b.rect) ? still + 1 : 0;
     previous = b ? b.rect : null;
-    return rest;
+    return still >= 2;
   }, seconds);
   const b = findButton(p, path_);
   // The probe's rectangles are from the canvas's corner; the page's may be elsewhere.
@@ -184,6 +189,14 @@ function assertNoConsoleErrors(game) {
   assert.deepStrictEqual(game.errors, [], "console errors:\n" + game.errors.join("\n"));
 }
 
+// The game-over screen once its clip has brought it up (it keeps away for a
+// beat after the crash, then slides in).
+async function gameOver(game, seconds = 120) {
+  const p = await waitFor(game.page, "game over", (p) => p.state === "Over", seconds);
+  await game.page.waitForTimeout(2000);
+  return p;
+}
+
 // Replay from the game-over screen; it waits while the coins count into
 // diamonds, so a player taps again until the next run starts.
 async function replay(game) {
@@ -227,6 +240,7 @@ async function runCase(name, body) {
     console.log("1 passed, 0 failed");
   } catch (e) {
     console.error("FAIL " + name + ": " + (e && e.stack ? e.stack : e));
+    for (const logs of openGames) console.error("page console (last lines):\n" + logs.slice(-25).join("\n"));
     if (server) console.error("server log:\n" + server.log().slice(-2000));
     console.log("0 passed, 1 failed");
     process.exitCode = 1;
@@ -238,5 +252,5 @@ async function runCase(name, body) {
 
 module.exports = {
   assert, startServer, launchBrowser, openGame, probe, waitFor, findButton, press, swipe, texts, textAt,
-  screenshot, assertNonBlank, assertNoConsoleErrors, homeToRun, replay, writeFigures, runCase, ARTIFACTS,
+  screenshot, assertNonBlank, assertNoConsoleErrors, homeToRun, replay, gameOver, writeFigures, runCase, ARTIFACTS,
 };

@@ -46,7 +46,7 @@ h.runCase("keyboard-run", async ({ server, browser }) => {
   h.writeFigures("run-keyboard", runFigures);
 
   // Without more keys the runner meets a block before long.
-  await h.waitFor(page, "game over", (p) => p.state === "Over", 120);
+  await h.gameOver(game);
   await page.waitForTimeout(3000);  // the coins count into diamonds
   const first = await h.probe(page);
   h.assertNonBlank(await h.screenshot(page, "game-over-keyboard"));
@@ -57,7 +57,7 @@ h.runCase("keyboard-run", async ({ server, browser }) => {
 
   // The first game over only learns the rank; the next one shows it (and its change).
   await h.replay(game);
-  await h.waitFor(page, "the second game over", (p) => p.state === "Over", 120);
+  await h.gameOver(game);
   const ranked = await h.waitFor(page, "the game-over screen's rank", (p) => {
     const rank = h.textAt(p, "GameOverHUD/Rank");
     return rank !== null && rank.length > 0;

@@ -44,7 +44,7 @@ h.runCase("portal", async ({ server, browser }) => {
   await waitReceived(page, "the greeting", (r) => r === 'prismRunHello("Hello from Prism Run")');
 
   await h.homeToRun(game);
-  const over = await h.waitFor(page, "game over", (p) => p.state === "Over", 120);
+  const over = await h.gameOver(game);
   await waitReceived(page, "the score", (r) => /^reportScore\(\d+\)$/.test(r));
   await waitReceived(page, "its own answer", (r) => r.startsWith("→ FromH5ReportScoreCallback") && r.includes('"code":10000'));
   const answered = await h.waitFor(page, "the rank button", (p) => !!h.findButton(p, "Panel/RankButton"), 10);
@@ -88,7 +88,7 @@ h.runCase("portal", async ({ server, browser }) => {
     };
   });
   await h.replay(game);
-  await h.waitFor(page, "the second game over", (p) => p.state === "Over", 120);
+  await h.gameOver(game);
   await waitReceived(page, "the refused report", (r) => r.startsWith("refused reportScore("));
   await page.waitForTimeout(1000);
   const refused = await h.probe(page);

@@ -24,7 +24,7 @@ h.runCase("storage", async ({ server, browser }) => {
     h.assert.match(text, /Progress cannot be saved/, name + ": " + text);
     h.assert.ok(text.includes(reason), name + ": the notice names the browser's reason: " + text);
     // The run goes on: the runner moves and the game-over screen comes.
-    await h.waitFor(game.page, "game over", (p) => p.state === "Over", 120);
+    await h.gameOver(game);
     const over = await h.probe(game.page);
     h.assert.ok(over.best.MainGame > 0, name + ": the best score is kept in memory");
     if (name === "full") h.assertNonBlank(await h.screenshot(game.page, "storage-full"));

@@ -17,7 +17,7 @@ h.runCase("touch-run", async ({ server, browser }) => {
   await h.swipe(game, 760, 420, 560, 420);
   await h.waitFor(page, "a lane change back", (p) => p.player && p.player.lane === startLane, 5);
   h.assertNonBlank(await h.screenshot(page, "run-touch"));
-  await h.waitFor(page, "game over", (p) => p.state === "Over", 120);
+  await h.gameOver(game);
   await page.waitForTimeout(1000);
   const over = await h.probe(page);
   h.assert.ok(over.buttons.some((b) => b.path.endsWith("Panel/ReplayButton")), "the game-over screen offers a replay");
