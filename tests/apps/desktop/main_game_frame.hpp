@@ -66,7 +66,6 @@ protected:
         } catch (const GlContextError& e) {
             GTEST_SKIP() << "no GL context can be made here: " << e.what();
         }
-        test::KeepLoadedLibrariesMapped();
         keys = &ScriptedInput::Install(engine);
         AudioSystem::Install(engine, std::make_unique<NullAudio>());
         renderer = std::make_unique<GlRenderer>(std::move(context));
@@ -78,6 +77,8 @@ protected:
 
     void TearDown() override {
         if (!renderer) return;
+        // Everything the GL stack has loaded by now, before the context goes.
+        test::KeepLoadedLibrariesMapped();
         for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
         if (HasFailure() && last.width > 0) {
             auto path = std::filesystem::path(testing::TempDir()) /

@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "gl_fixture.hpp"
-#include "loaded_libraries.hpp"
 #include "platform/core/screen.hpp"
 #include "platform/render/camera.hpp"
 
@@ -54,7 +53,6 @@ TEST_F(GlContextTest, WindowedContextPresentsAndReadsBack) {
     } catch (const GlContextError& e) {
         skipReason = std::string("no window GL context can be made here: ") + e.what();
     }
-    test::KeepLoadedLibrariesMapped();
     if (!context) GTEST_SKIP() << skipReason;
     renderer = &engine.AddSystem<GlRenderer>(std::move(context));
     EXPECT_TRUE(renderer->context().hasWindow());

@@ -53,7 +53,6 @@ protected:
             skipReason = std::string("no GL context can be made here: ") + e.what();
             return false;
         }
-        test::KeepLoadedLibrariesMapped();
         renderer = &engine.AddSystem<GlRenderer>(std::move(context));
         return true;
     }
@@ -66,6 +65,8 @@ protected:
 
     // Nothing may be logged as an error: GL errors, shader messages, bad meshes.
     void Finish(const std::string& testName) {
+        // Everything the GL stack has loaded by now, before the context goes.
+        test::KeepLoadedLibrariesMapped();
         if (!renderer) return;
         for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
         if (testing::Test::HasFailure() && last.width > 0) {
