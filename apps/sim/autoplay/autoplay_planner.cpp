@@ -309,8 +309,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
     Outcome best = rollout;
     // The steps at which the best plan's first press works: one run of them.
     const Press* bestPress = nullptr;
-    // Within the kept states even when no press is found (the steps are then unused).
-    int first = firstStep, last = firstStep;
+    int first = 0, last = 0;
     // A rollout that died needs a press anyway: any may be the one that also collects most.
     const bool anyPress = rolloutDied_;
     const int lastPress = std::min(rolloutLast_, firstStep + STEER_REACH);
