@@ -33,11 +33,20 @@ elseif(PRISM_SANITIZE)
 endif()
 target_include_directories(prism_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 
+# The sanitizer build links the game's libraries as shared objects: instrumented
+# code is large, and static libraries would copy all of it into each of the ~70
+# test programs (12 GB where the disk of a CI machine may hold far less).
+if(PRISM_SANITIZE)
+  set(PRISM_LIBRARY_TYPE SHARED)
+else()
+  set(PRISM_LIBRARY_TYPE STATIC)
+endif()
+
 # prism_library(NAME DEPS...) : a static library of every .cpp in the folder
 # itself; a sub-folder (a backend such as sdl/) is a library of its own.
 function(prism_library name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} ${PRISM_LIBRARY_TYPE} ${srcs})
   target_link_libraries(${name} PUBLIC prism_options ${ARGN})
 endfunction()
 
