@@ -5,6 +5,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rich_text.hpp"
 #include "platform/ui/text.hpp"
 
 namespace prism {
@@ -49,7 +50,8 @@ void PlayerRankItem::Awake() {
 void PlayerRankItem::SetEntry(CustomLeaderboardPanel::RankEntry entry) {
     rankEntry = std::move(entry);
     if (Text* text = rankText.Get()) text->SetText(GetRankString());
-    const std::string name = rankEntry.player ? rankEntry.player->userName() : std::string();
+    // Names come from the board's server: shown as typed, never read as markup.
+    const std::string name = RichText::Escape(rankEntry.player ? rankEntry.player->userName() : std::string());
     const std::string score = rankEntry.playerScore ? std::to_string(rankEntry.playerScore->value()) : "0";
     if (Text* text = playerInfoText.Get())
         text->SetText(Fill(rankEntry.isSelfRecord ? SELF_INFO_FORMAT : INFO_FORMAT, name, score, scoreSubfix));

@@ -93,10 +93,9 @@ TEST_F(LeaderboardScreenTest, ItShowsLoadingThenTheRowsWithTheOwnOneHighlighted)
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->rankText->text(), "1");
-    EXPECT_EQ(rows[0]->playerInfoText->text(), "Name1\n999");
+    EXPECT_EQ(rows[0]->playerInfoText->PlainText(), "Name1\n999");
     EXPECT_EQ(rows[0]->platformImage->sprite, "Diamond");
-    EXPECT_EQ(rows[1]->playerInfoText->text(),
-              "<color=#DB9019>" + DreamloSocialPlatform::playerName() + "</color>\n998");
+    EXPECT_EQ(rows[1]->playerInfoText->PlainText(), DreamloSocialPlatform::playerName() + "\n998");
     const auto& runs = rows[1]->playerInfoText->runs();
     ASSERT_FALSE(runs.empty());
     EXPECT_NEAR(runs[0].color.r, 0xDB / 255.0f, 1e-3);
@@ -188,9 +187,15 @@ TEST_F(LeaderboardScreenTest, AScoreSuffixFollowsTheScore) {
     auto& item = *row.GetComponent<PlayerRankItem>();
     item.SetEntry({std::make_shared<DreamloScore>("b", DreamloBoardRecord{"x", 120, 0, "", ""}, 1500),
                    std::make_shared<DreamloUser>("Ann", "x"), false});
-    EXPECT_EQ(item.playerInfoText->text(), "Ann\n120m");
+    EXPECT_EQ(item.playerInfoText->PlainText(), "Ann\n120m");
     EXPECT_EQ(item.rankText->text(), "1K+");
     EXPECT_EQ(item.platformImage->sprite, "Before") << "a player without a picture leaves the image";
+
+    // A name from the board is shown as typed: its markup recolours nothing.
+    item.SetEntry({std::make_shared<DreamloScore>("b", DreamloBoardRecord{"x", 7, 0, "", ""}, 2),
+                   std::make_shared<DreamloUser>("<color=red>Eve</color>", "x"), false});
+    EXPECT_EQ(item.playerInfoText->PlainText(), "<color=red>Eve</color>\n7m");
+    for (const TextRun& run : item.playerInfoText->runs()) EXPECT_EQ(run.color.g, item.playerInfoText->color.g);
 }
 
 TEST_F(LeaderboardScreenTest, TheNameIsEditedWithTapsAndKeysAndKeptForTheNextSubmission) {

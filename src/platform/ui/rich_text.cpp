@@ -51,7 +51,10 @@ int HexDigit(char c) {
     return -1;
 }
 
-enum class TagKind { None, OpenColor, CloseColor, OpenBold, CloseBold, OpenItalic, CloseItalic };
+enum class TagKind { None, OpenColor, CloseColor, OpenBold, CloseBold, OpenItalic, CloseItalic, OpenNoParse, CloseNoParse };
+
+constexpr std::string_view OPEN_NO_PARSE = "<noparse>";
+constexpr std::string_view CLOSE_NO_PARSE = "</noparse>";
 
 struct Tag {
     TagKind kind = TagKind::None;
@@ -72,6 +75,8 @@ Tag ReadTag(std::string_view markup, std::size_t pos) {
     else if (EqualsIgnoreCase(body, "i")) tag.kind = TagKind::OpenItalic;
     else if (EqualsIgnoreCase(body, "/i")) tag.kind = TagKind::CloseItalic;
     else if (EqualsIgnoreCase(body, "/color")) tag.kind = TagKind::CloseColor;
+    else if (EqualsIgnoreCase(body, OPEN_NO_PARSE.substr(1, OPEN_NO_PARSE.size() - 2))) tag.kind = TagKind::OpenNoParse;
+    else if (EqualsIgnoreCase(body, CLOSE_NO_PARSE.substr(1, CLOSE_NO_PARSE.size() - 2))) tag.kind = TagKind::CloseNoParse;
     else if (body.size() > 6 && EqualsIgnoreCase(body.substr(0, 6), "color=")) {
         std::string_view value = body.substr(6);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
@@ -112,6 +117,7 @@ void RichText::Parse(std::string_view markup, Color baseColor, std::vector<TextR
     std::array<Color, MAX_DEPTH> colors;
     int depth = 0;
     int bold = 0, italic = 0;
+    bool noParse = false;
     std::size_t runStart = 0;
     auto current = [&] {
         TextRun run;
@@ -136,8 +142,11 @@ void RichText::Parse(std::string_view markup, Color baseColor, std::vector<TextR
             case TagKind::OpenItalic: applies = true; break;
             case TagKind::CloseBold: applies = bold > 0; break;
             case TagKind::CloseItalic: applies = italic > 0; break;
+            case TagKind::OpenNoParse: applies = true; break;
+            case TagKind::CloseNoParse: applies = noParse; break;
             case TagKind::None: break;
         }
+        if (noParse && tag.kind != TagKind::CloseNoParse) applies = false;
         if (!applies) {
             ++pos;
             continue;
@@ -152,12 +161,34 @@ void RichText::Parse(std::string_view markup, Color baseColor, std::vector<TextR
             case TagKind::CloseBold: --bold; break;
             case TagKind::OpenItalic: ++italic; break;
             case TagKind::CloseItalic: --italic; break;
+            case TagKind::OpenNoParse: noParse = true; break;
+            case TagKind::CloseNoParse: noParse = false; break;
             case TagKind::None: break;
         }
         pos += tag.length;
         runStart = pos;
     }
     flush(markup.size());
+}
+
+std::string RichText::Escape(std::string_view plain) {
+    // A "</noparse>" inside the text (in any case) ends the block, shows
+    // itself as a closing tag with nothing open (plain text), and the block
+    // opens again.
+    std::string out(OPEN_NO_PARSE);
+    std::size_t copied = 0;
+    for (std::size_t pos = plain.find('<'); pos != std::string_view::npos; pos = plain.find('<', pos + 1)) {
+        const std::string_view candidate = plain.substr(pos, CLOSE_NO_PARSE.size());
+        if (!EqualsIgnoreCase(candidate, CLOSE_NO_PARSE)) continue;
+        out += plain.substr(copied, pos - copied);
+        out += CLOSE_NO_PARSE;
+        out += candidate;
+        out += OPEN_NO_PARSE;
+        copied = pos + candidate.size();
+    }
+    out += plain.substr(copied);
+    out += CLOSE_NO_PARSE;
+    return out;
 }
 
 std::size_t RichText::TagLength(std::string_view markup, std::size_t pos) {

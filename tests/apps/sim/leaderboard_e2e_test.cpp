@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "load/server_process.hpp"
+#include "platform/ui/rich_text.hpp"
 #include "sim_options.hpp"
 #include "sim_session.hpp"
 #include "temp_data_dir.hpp"
@@ -102,8 +103,8 @@ TEST_F(LeaderboardEndToEnd, TwoPlayersRankEachOtherAndABetterRunMovesUp) {
     EXPECT_EQ(rows[1]["score"], secondScore);
     EXPECT_EQ(rows[1]["rank"], "2");
     EXPECT_TRUE(rows[1]["self"]);
-    EXPECT_EQ(rows[1]["info"], "<color=#DB9019>" + shown["playerName"].get<std::string>() + "</color>\n" +
-                                   std::to_string(secondScore));
+    EXPECT_EQ(rows[1]["info"], "<color=#DB9019>" + RichText::Escape(shown["playerName"].get<std::string>()) +
+                                   "</color>\n" + std::to_string(secondScore));
     EXPECT_EQ(rows[1]["picture"], "Diamond") << "a player of this game";
 
     // A run that beats the first player moves the second up: 2 to 1, in red.

@@ -100,6 +100,32 @@ TEST(RichText, DeepNestingNeverFails) {
     EXPECT_EQ(shown.find("<color=red>deep"), shown.find("deep") - 11);
 }
 
+// Texts from outside (player names) are escaped, so no markup in them can
+// recolour a row or close the row's own tags.
+TEST(RichText, AnEscapedTextShowsAsItIs) {
+    const std::string names[] = {
+        "Ann",
+        "",
+        "<color=red>Eve</color>",
+        "</color><b>bold",
+        "<noparse>x",
+        "a</noparse><color=red>b",
+        "</noparse></noparse>",
+        "<NOPARSE></NoParse>",
+    };
+    std::vector<TextRun> runs;
+    for (const auto& name : names) {
+        RichText::Parse("<color=#DB9019>" + RichText::Escape(name) + "</color> 5m", BASE, runs);
+        std::string shown;
+        for (const auto& r : runs) {
+            shown += r.text;
+            EXPECT_FALSE(r.bold) << name;
+            if (r.text != " 5m") ExpectColor(r.color, GOLD, name);
+        }
+        EXPECT_EQ(shown, name + " 5m");
+    }
+}
+
 // Every '<' without a '>' used to send the parser to the end of the text
 // looking for one: a long enough text of them would take hours. Read in one
 // pass, it is shown as it is.
