@@ -1,6 +1,7 @@
 #pragma once
-// One cross-promotion ad: the promoted app's picture, where a tap leads (its
-// Android store page, else a web page) and the editions that may show it.
+// One cross-promotion ad: the promoted app's picture and what the panel says
+// of it, where a tap leads (its Android store page, else a web page) and the
+// editions that may show it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ public:
     };
 
     Picture adImage;
+    // The promoted game's name, a line or two about it, and the label of the
+    // button that opens it.
+    std::string title;
+    std::string text;
+    std::string buttonText;
     // Opened on a tap when there is no package id.
     std::string url;
     // The promoted app's Apple store id (carried, not used by this edition).

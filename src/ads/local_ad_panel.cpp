@@ -9,6 +9,7 @@
 #include "platform/services/url_opener.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 
 namespace prism {
 namespace {
@@ -31,6 +32,10 @@ void FitPicture(RectTransform& rt, const LocalAdEntry::Picture& picture) {
     rt.SetAnchoredPosition({0, 0});
 }
 
+void Show(const Ref<Text>& view, const std::string& text) {
+    if (Text* t = view.Get()) t->SetText(text);
+}
+
 }  // namespace
 
 bool LocalAdPanel::ShowPanel(const LocalAdEntry& entry) {
@@ -39,6 +44,9 @@ bool LocalAdPanel::ShowPanel(const LocalAdEntry& entry) {
         image->sprite = entry.adImage.sprite;
         if (auto* rt = image->gameObject().GetComponent<RectTransform>()) FitPicture(*rt, entry.adImage);
     }
+    Show(titleView, entry.title);
+    Show(textView, entry.text);
+    Show(buttonTextView, entry.buttonText);
     gameObject().SetActive(true);
     return true;
 }

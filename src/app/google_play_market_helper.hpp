@@ -14,7 +14,8 @@ public:
     // (letters, digits and "_" in dot-separated parts) is refused and logged.
     static void ShowAppProductDetailPageWithPackageName(const std::string& pkgName);
 
-private:
+    // Letters, digits and "_" in two or more dot-separated parts, each
+    // starting with a letter.
     static bool IsPackageName(const std::string& text);
 };
 

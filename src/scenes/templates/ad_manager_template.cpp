@@ -12,6 +12,7 @@
 #include "ads/local_ad.hpp"
 #include "ads/video_ads_script.hpp"
 #include "ads/vungle_script.hpp"
+#include "app/google_play_market_helper.hpp"
 #include "platform/render/bitmap.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/ui/sprite_registry.hpp"
@@ -91,6 +92,9 @@ struct PictureRecord {
 
 struct LocalAdRecord {
     PictureRecord adImage;
+    std::string title;
+    std::string text;
+    std::string buttonText;
     std::string url;
     std::string appStoreId;
     std::string androidPkgId;
@@ -98,6 +102,9 @@ struct LocalAdRecord {
     template <class V>
     void Members(V& v) {
         v("adImage", adImage);
+        v("title", title, json_value::REQUIRED);
+        v("text", text, json_value::REQUIRED);
+        v("buttonText", buttonText, json_value::REQUIRED);
         v("url", url);
         v("appStoreId", appStoreId);
         v("androidPkgId", androidPkgId);
@@ -158,12 +165,31 @@ LocalAdEntry::Platform ParsePlatform(const std::string& name) {
     throw std::runtime_error(std::string("scene config ") + LOCAL_ADS_CONFIG + ": unknown platform \"" + name + "\"");
 }
 
+bool IsWebAddress(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
+
+// The ad's button must lead somewhere this edition can open.
+void CheckLink(const LocalAdRecord& record, std::size_t index) {
+    const std::string at = std::string("scene config ") + LOCAL_ADS_CONFIG + ": localAds[" + std::to_string(index) + "]";
+    if (record.androidPkgId.empty() && record.url.empty())
+        throw std::runtime_error(at + ": needs an androidPkgId or a url to open");
+    if (!record.androidPkgId.empty() && !GooglePlayMarketHelper::IsPackageName(record.androidPkgId))
+        throw std::runtime_error(at + ".androidPkgId: expected a package name such as \"com.example.game\", got \"" +
+                                 record.androidPkgId + "\"");
+    if (!record.url.empty() && !IsWebAddress(record.url))
+        throw std::runtime_error(at + ".url: expected an http or https address, got \"" + record.url + "\"");
+}
+
 std::vector<LocalAdEntry> ToEntries(const LocalAdsConfig& config) {
     std::vector<LocalAdEntry> entries;
-    for (const auto& record : config.localAds) {
+    for (std::size_t i = 0; i < config.localAds.size(); ++i) {
+        const LocalAdRecord& record = config.localAds[i];
+        CheckLink(record, i);
         if (!record.adImage.topColor.empty() || !record.adImage.bottomColor.empty()) RegisterGradient(record.adImage);
         LocalAdEntry entry;
         entry.adImage = {record.adImage.sprite, record.adImage.width, record.adImage.height};
+        entry.title = record.title;
+        entry.text = record.text;
+        entry.buttonText = record.buttonText;
         entry.url = record.url;
         entry.appStoreId = record.appStoreId;
         entry.androidPkgId = record.androidPkgId;

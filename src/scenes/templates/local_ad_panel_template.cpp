@@ -5,6 +5,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "scenes/templates/ui_layout.hpp"
 
 namespace prism {
 namespace {
@@ -12,52 +13,78 @@ namespace {
 constexpr Color SHADE_COLOR{0, 0, 0, 0.75f};
 // White, so the picture shows in its own colours.
 constexpr Color PICTURE_COLOR = Color::white();
-constexpr Color CLOSE_COLOR{1, 1, 1, 0.9f};
-constexpr Color CLOSE_LABEL_COLOR{0.15f, 0.16f, 0.22f, 1};
+// Behind the title and the text, so they read on any picture.
+constexpr Color CAPTION_COLOR{0.04f, 0.05f, 0.10f, 0.62f};
+constexpr Color CAPTION_TEXT_COLOR = Color::white();
+constexpr Color ACTION_COLOR{1.00f, 0.82f, 0.25f};
+constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
+constexpr Color PLATE_LABEL_COLOR{0.15f, 0.16f, 0.22f, 1};
 constexpr float PICTURE_INSET = 60;
+constexpr float CAPTION_MARGIN = 28;
+constexpr float CAPTION_HEIGHT = 330;
+constexpr int TITLE_FONT = 84;
+constexpr int TEXT_FONT = 42;
+constexpr Vec2 ACTION_SIZE{460, 130};
+constexpr float ACTION_MARGIN = 56;
+constexpr int ACTION_FONT = 60;
 constexpr float CLOSE_SIZE = 120;
 constexpr float CLOSE_MARGIN = 30;
+constexpr int CLOSE_FONT = 72;
 
-void Stretch(RectTransform& rt, float inset) {
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({-2 * inset, -2 * inset});
-    rt.SetAnchoredPosition({0, 0});
+// The caption at the top of the picture: the title above the text.
+void BuildCaption(GameObject& picture, LocalAdPanel& panel) {
+    RectTransform& caption = PlaceUIObject("Caption", picture, {0.5f, 1}, {0.5f, 1}, {0, -CAPTION_MARGIN}, {0, CAPTION_HEIGHT});
+    caption.SetAnchors({0, 1}, {1, 1});
+    caption.SetSizeDelta({-2 * CAPTION_MARGIN, CAPTION_HEIGHT});
+    auto& plate = caption.gameObject().AddComponent<Image>();
+    plate.color = CAPTION_COLOR;
+    plate.raycastTarget = false;
+
+    GameObject& title = PlaceUIObject("Title", caption.gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, 120}).gameObject();
+    title.GetComponent<RectTransform>()->SetAnchors({0, 1}, {1, 1});
+    Text& titleText = AddLabel(title, "", TITLE_FONT, TextAnchor::MiddleCenter, CAPTION_TEXT_COLOR);
+    titleText.outlineWidth = 3;
+    panel.titleView = &titleText;
+
+    GameObject& text = StretchUIObject("Text", caption.gameObject()).gameObject();
+    auto& textRect = *text.GetComponent<RectTransform>();
+    textRect.SetAnchors({0, 0}, {1, 1});
+    textRect.SetSizeDelta({-40, -160});
+    textRect.SetAnchoredPosition({0, -70});
+    panel.textView = &AddLabel(text, "", TEXT_FONT, TextAnchor::MiddleCenter, CAPTION_TEXT_COLOR);
 }
 
 }  // namespace
 
 TemplateRef LocalAdPanelTemplate() {
     return MakeTemplate("LocalAdPanel", [](GameObject& o) {
-        Stretch(o.AddComponent<RectTransform>(), 0);
+        auto& root = o.AddComponent<RectTransform>();
+        root.SetAnchors({0, 0}, {1, 1});
+        root.SetSizeDelta({0, 0});
         // The shade catches every tap, so nothing behind the ad reacts.
         o.AddComponent<Image>().color = SHADE_COLOR;
         auto& panel = o.AddComponent<LocalAdPanel>();
 
-        GameObject& frame = CreateUIObject("Frame", &o);
-        Stretch(*frame.GetComponent<RectTransform>(), PICTURE_INSET);
-        GameObject& picture = CreateUIObject("AdImage", &frame);
-        Stretch(*picture.GetComponent<RectTransform>(), 0);
+        GameObject& frame = StretchUIObject("Frame", o, PICTURE_INSET).gameObject();
+        GameObject& picture = StretchUIObject("AdImage", frame).gameObject();
         auto& image = picture.AddComponent<Image>();
         image.color = PICTURE_COLOR;
         picture.AddComponent<Button>().onClick.Add(&panel, &LocalAdPanel::OnClickPanel);
         panel.adImageView = &image;
+        BuildCaption(picture, panel);
 
-        GameObject& close = CreateUIObject("CloseButton", &o);
-        auto& closeRect = *close.GetComponent<RectTransform>();
-        closeRect.SetAnchors({1, 1}, {1, 1});
-        closeRect.SetPivot({1, 1});
-        closeRect.SetSizeDelta({CLOSE_SIZE, CLOSE_SIZE});
-        closeRect.SetAnchoredPosition({-CLOSE_MARGIN, -CLOSE_MARGIN});
-        close.AddComponent<Image>().color = CLOSE_COLOR;
-        close.AddComponent<Button>().onClick.Add(&panel, &LocalAdPanel::OnClickClose);
-        GameObject& label = CreateUIObject("Label", &close);
-        Stretch(*label.GetComponent<RectTransform>(), 0);
-        auto& text = label.AddComponent<Text>();
-        text.SetText("X");
-        text.fontSize = 72;
-        text.alignment = TextAnchor::MiddleCenter;
-        text.color = CLOSE_LABEL_COLOR;
-        text.raycastTarget = false;
+        // The call to action does what a tap on the picture does.
+        GameObject& action =
+            PlaceUIObject("ActionButton", picture, {0.5f, 0}, {0.5f, 0}, {0, ACTION_MARGIN}, ACTION_SIZE).gameObject();
+        AddLabelledButton(action, ACTION_COLOR, ACTION_FONT, PLATE_LABEL_COLOR)
+            .onClick.Add(&panel, &LocalAdPanel::OnClickPanel);
+        panel.buttonTextView = action.Find("Label")->GetComponent<Text>();
+
+        GameObject& close =
+            PlaceUIObject("CloseButton", o, {1, 1}, {1, 1}, {-CLOSE_MARGIN, -CLOSE_MARGIN}, {CLOSE_SIZE, CLOSE_SIZE})
+                .gameObject();
+        AddLabelledButton(close, PLATE_COLOR, CLOSE_FONT, PLATE_LABEL_COLOR).onClick.Add(&panel, &LocalAdPanel::OnClickClose);
+        close.Find("Label")->GetComponent<Text>()->SetText("X");
     });
 }
 

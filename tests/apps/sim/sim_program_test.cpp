@@ -200,6 +200,14 @@ TEST_F(SimProgram, BrokenContentStopsTheStartNamingTheFileAndTheMember) {
          "ads/app_config.json: androidPackageName: expected a non-empty string"},
         {"world/templates.json", R"({"coins":[{"name":"Coin","value":-3}]})",
          "world/templates.json: coins[0].value: expected 0 or more, got -3"},
+        {"ads/local_ads.json", R"({"localAds":[{"text":"t","buttonText":"b","url":"https://a.example"}]})",
+         "ads/local_ads.json: localAds[0].title: required, but missing"},
+        {"ads/local_ads.json", R"({"localAds":[{"title":"A","text":"t","buttonText":"b"}]})",
+         "ads/local_ads.json: localAds[0]: needs an androidPkgId or a url to open"},
+        {"ads/local_ads.json", R"({"localAds":[{"title":"A","text":"t","buttonText":"b","androidPkgId":"not a package"}]})",
+         "ads/local_ads.json: localAds[0].androidPkgId: expected a package name"},
+        {"ads/local_ads.json", R"({"localAds":[{"title":"A","text":"t","buttonText":"b","url":"ftp://a.example/game"}]})",
+         "ads/local_ads.json: localAds[0].url: expected an http or https address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.text ? c.text : "missing"));
