@@ -7,6 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/font.hpp"
+#include "platform/ui/button_look.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/selectable.hpp"
@@ -19,10 +20,11 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 UiRect TopLeft(const Rect& r, int screenHeight) { return {r.x, float(screenHeight) - r.yMax(), r.width, r.height}; }
 
-// The look of a widget's own graphics: pressed, not interactable, or as they are.
+// The look of a widget's own graphics: pressed, not interactable, or as they
+// are. A widget with a ButtonLook colours itself.
 Color WidgetTint(const Graphic& graphic) {
     const auto* widget = graphic.gameObject().GetComponent<Selectable>();
-    if (!widget || !widget->enabled()) return Color::white();
+    if (!widget || !widget->enabled() || graphic.gameObject().GetComponent<ButtonLook>()) return Color::white();
     if (!widget->interactable) return CanvasDrawSource::DISABLED_TINT;
     return widget->isPressed() ? CanvasDrawSource::PRESSED_TINT : Color::white();
 }

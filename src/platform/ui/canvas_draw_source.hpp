@@ -12,7 +12,8 @@
 //   pixel apart. Text is not wrapped and may run out of its rectangle.
 //   Widgets: the graphics on the object of a pressed button (or any other
 //   selectable) are drawn darker, those of one that is not interactable
-//   darker and half transparent.
+//   darker and half transparent; a widget with a ButtonLook shows its
+//   style's colours instead.
 //   Masks: everything below a RectMask is clipped to its rectangle.
 //
 // Register it with the renderer: RenderSystem::Active()->AddUiSource(source).

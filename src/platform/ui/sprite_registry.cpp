@@ -3,61 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <stdexcept>
 
 #include "platform/core/math.hpp"
+#include "platform/ui/icon_shapes.hpp"
+#include "platform/ui/sprite_raster.hpp"
 
 namespace prism {
 namespace {
 
 constexpr int SIDE = 64;
-constexpr int SUPERSAMPLES = 4;  // per axis, for soft edges
 constexpr float CORNER_RADIUS = 16;
 
-// Coverage of each pixel by `inside` (coordinates 0..SIDE, y down) as alpha,
-// and `shade` (0..1) as the grey level, so tinting keeps the shading.
-std::shared_ptr<const Texture> Draw(const std::function<bool(float, float)>& inside,
-                                    const std::function<float(float, float)>& shade) {
-    Bitmap image(SIDE, SIDE, 4);
-    for (int y = 0; y < SIDE; ++y)
-        for (int x = 0; x < SIDE; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < SUPERSAMPLES; ++sy)
-                for (int sx = 0; sx < SUPERSAMPLES; ++sx)
-                    hits += inside(float(x) + (float(sx) + 0.5f) / SUPERSAMPLES,
-                                   float(y) + (float(sy) + 0.5f) / SUPERSAMPLES);
-            const float cx = float(x) + 0.5f, cy = float(y) + 0.5f;
-            const auto grey = uint8_t(std::lround(std::clamp(shade(cx, cy), 0.0f, 1.0f) * 255));
-            uint8_t* p = image.Pixel(x, y);
-            p[0] = p[1] = p[2] = grey;
-            p[3] = uint8_t(hits * 255 / (SUPERSAMPLES * SUPERSAMPLES));
-        }
-    return std::make_shared<const Texture>(std::move(image));
+std::shared_ptr<const Texture> Draw(const SpriteInside& inside, const SpriteShade& shade = nullptr) {
+    return RasterizeSprite(SIDE, inside, shade);
 }
 
-float Plain(float, float) { return 1; }
-
-bool InRoundedRect(float x, float y) {
-    const float r = CORNER_RADIUS;
-    const float dx = std::max({r - x, x - (SIDE - r), 0.0f});
-    const float dy = std::max({r - y, y - (SIDE - r), 0.0f});
-    return dx * dx + dy * dy <= r * r;
-}
+bool InRoundedRect(float x, float y) { return InRoundedSquare(x, y, SIDE, CORNER_RADIUS); }
 
 constexpr float FRAME_WIDTH = 6;
 
-// The outline of the rounded rectangle: inside it, outside the same shape
-// drawn FRAME_WIDTH further in.
-bool InRoundedFrame(float x, float y) {
-    if (!InRoundedRect(x, y)) return false;
-    const float r = CORNER_RADIUS - FRAME_WIDTH, lo = FRAME_WIDTH + r, hi = SIDE - FRAME_WIDTH - r;
-    const float dx = std::max({lo - x, x - hi, 0.0f});
-    const float dy = std::max({lo - y, y - hi, 0.0f});
-    const bool inInner = x > FRAME_WIDTH && x < SIDE - FRAME_WIDTH && y > FRAME_WIDTH && y < SIDE - FRAME_WIDTH &&
-                         dx * dx + dy * dy <= r * r;
-    return !inInner;
-}
+bool InRoundedFrame(float x, float y) { return InRoundedSquareFrame(x, y, SIDE, CORNER_RADIUS, FRAME_WIDTH); }
 
 // A padlock: a shackle (half a ring) over a body with a keyhole.
 constexpr float LOCK_BODY_TOP = 28, LOCK_BODY_BOTTOM = 60, LOCK_BODY_HALF = 22, LOCK_BODY_ROUND = 6;
@@ -147,14 +113,16 @@ SpriteRegistry& SpriteRegistry::Shared() {
 
 void SpriteRegistry::AddBuiltIns() {
     builtInsMade_ = true;
-    sprites_.try_emplace(ROUNDED_RECT, Sprite{Draw(InRoundedRect, Plain), CORNER_RADIUS});
-    sprites_.try_emplace(CIRCLE, Sprite{Draw(InCircle, Plain), 0});
-    sprites_.try_emplace(TRIANGLE, Sprite{Draw(InTriangle, Plain), 0});
-    sprites_.try_emplace(SQUARE, Sprite{Draw(InSquare, Plain), 0});
+    sprites_.try_emplace(ROUNDED_RECT, Sprite{Draw(InRoundedRect), CORNER_RADIUS});
+    sprites_.try_emplace(CIRCLE, Sprite{Draw(InCircle), 0});
+    sprites_.try_emplace(TRIANGLE, Sprite{Draw(InTriangle), 0});
+    sprites_.try_emplace(SQUARE, Sprite{Draw(InSquare), 0});
     sprites_.try_emplace(DIAMOND, Sprite{Draw(InDiamond, DiamondShade), 0});
-    sprites_.try_emplace(STAR, Sprite{Draw(InStar, Plain), 0});
-    sprites_.try_emplace(ROUNDED_FRAME, Sprite{Draw(InRoundedFrame, Plain), CORNER_RADIUS});
-    sprites_.try_emplace(LOCK, Sprite{Draw(InLock, Plain), 0});
+    sprites_.try_emplace(STAR, Sprite{Draw(InStar), 0});
+    sprites_.try_emplace(ROUNDED_FRAME, Sprite{Draw(InRoundedFrame), CORNER_RADIUS});
+    sprites_.try_emplace(LOCK, Sprite{Draw(InLock), 0});
+    for (const IconShape& icon : ICON_SHAPES)
+        sprites_.try_emplace(icon.sprite, Sprite{RasterizeSprite(ICON_SIDE, icon.inside), 0});
 }
 
 const Sprite* SpriteRegistry::Find(std::string_view name) {

@@ -3,8 +3,10 @@
 // drawn here at first use, white with soft edges so an image's colour tints
 // them, and need no image files: a rounded rectangle and its outline (drawn
 // as nine slices, so corners and outline keep their shape at any size), a
-// circle, a triangle pointing up, a square, a diamond with facets, a five-pointed star and a padlock. Pictures made at run time (a
-// cross-promotion ad's image) are registered under a name of their own.
+// circle, a triangle pointing up, a square, a diamond with facets, a
+// five-pointed star, a padlock and the button icons (ICON_SHAPES). Pictures
+// made at run time (a cross-promotion ad's image, the style's plates) are
+// registered under a name of their own.
 #include <map>
 #include <memory>
 #include <string>

@@ -21,8 +21,6 @@ constexpr Color SHADE_COLOR{0, 0, 0, 0.7f};
 constexpr Color FRAME_COLOR{0.12f, 0.13f, 0.2f, 0.96f};
 constexpr Color TEXT_COLOR = Color::white();
 constexpr Color TIPS_COLOR{0.75f, 0.78f, 0.9f};
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Color BAR_TRACK_COLOR{0, 0, 0, 0.45f};
 constexpr Color BAR_FILL_COLOR{1.00f, 0.82f, 0.20f};
 constexpr Vec2 FRAME_SIZE{1100, 760};
@@ -88,7 +86,7 @@ TemplateRef DiamondsCDPanelTemplate() {
 
         GameObject& video =
             PlaceUIObject("VideoRewardAdButton", frame, {0.5f, 0}, {0.5f, 0}, {0, 180}, {860, 120}).gameObject();
-        Button& videoButton = AddLabelledButton(video, PLATE_COLOR, 48, LABEL_COLOR);
+        Button& videoButton = AddLabelledButton(video, "primary", 48);
         video.Find("Label")->AddComponent<Localize>().SetTerm("WatchVideoForDiamonds");
         videoButton.onClick.Add(&panel, &DiamondsCDPanel::OnClickWatchingRewardAD);
         panel.videoRewardAdButton = &videoButton;
@@ -99,7 +97,7 @@ TemplateRef DiamondsCDPanelTemplate() {
                       {620, 90});
 
         GameObject& close = PlaceUIObject("CloseButton", frame, {1, 1}, {1, 1}, {-20, -20}, {110, 110}).gameObject();
-        Button& closeButton = AddLabelledButton(close, PLATE_COLOR, 64, LABEL_COLOR);
+        Button& closeButton = AddLabelledButton(close, "secondary", 64);
         closeButton.onClick.Add(&panel, &DiamondsCDPanel::ClosePanel);
         AddKeyShortcut(closeButton, KeyCode::Escape);
         close.Find("Label")->GetComponent<Text>()->SetText("X");

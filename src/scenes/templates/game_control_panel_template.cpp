@@ -44,7 +44,7 @@ TemplateRef GameControlPanelTemplate() {
         }
         BuildTermText("Keys", frame, {0.5f, 0}, {0, 250}, {1300, 70}, "ControlKeysAlways", 36, home_style::DETAIL);
         Button& close = BuildTermButton("Close", frame, {0.5f, 0}, {0, 110}, {480, 130}, "GotIt",
-                                        home_style::MAIN_PLATE);
+                                        "primary");
         close.onClick.Add(&panel, &GameControlPanel::ClosePanel);
         AddKeyShortcut(close, KeyCode::Return);
         AddKeyShortcut(close, KeyCode::Escape);

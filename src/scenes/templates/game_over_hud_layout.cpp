@@ -28,8 +28,6 @@ constexpr Color SHADE_COLOR{0.05f, 0.06f, 0.10f, 0.7f};
 constexpr Color SCORE_COLOR = Color::white();
 constexpr Color BEST_COLOR{1.00f, 0.82f, 0.25f};
 constexpr Color DETAIL_COLOR{0.85f, 0.88f, 0.95f};
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Vec2 BUTTON_SIZE{330, 150};
 constexpr float BUTTON_SPACING = 370;
 constexpr int BUTTON_FONT_SIZE = 60;
@@ -41,21 +39,22 @@ struct ButtonPlacement {
     const char* name;
     const char* term;
     void (Controller::*onClick)();
+    const char* icon;  // none when null
 };
 // Left to right; the last one is hidden by the screen.
 constexpr std::array<ButtonPlacement, 6> BUTTONS = {{
-    {Controller::HOME_BUTTON, "Home", &Controller::OnClickHome},
-    {Controller::REPLAY_BUTTON, "Replay", &Controller::OnClickReplay},
-    {Controller::WATCH_BUTTON, "Watch", &Controller::OnClickWatch},
-    {Controller::RANK_BUTTON, "Rank", &Controller::OnClickRank},
-    {Controller::SHARE_BUTTON, "Share", &Controller::OnClickShare},
-    {Controller::MORE_GAME_BUTTON, "MoreGame", &Controller::OnClickMoreGame},
+    {Controller::HOME_BUTTON, "Home", &Controller::OnClickHome, "home"},
+    {Controller::REPLAY_BUTTON, "Replay", &Controller::OnClickReplay, "replay"},
+    {Controller::WATCH_BUTTON, "Watch", &Controller::OnClickWatch, nullptr},
+    {Controller::RANK_BUTTON, "Rank", &Controller::OnClickRank, "rank"},
+    {Controller::SHARE_BUTTON, "Share", &Controller::OnClickShare, "share"},
+    {Controller::MORE_GAME_BUTTON, "MoreGame", &Controller::OnClickMoreGame, nullptr},
 }};
 
 // A text near the top of the screen.
 Text& BuildLine(GameObject& hud, const char* name, float y, float height, int fontSize, Color color) {
     GameObject& object = PlaceUIObject(name, hud, {0.5f, 1}, {0.5f, 1}, {0, y}, {1600, height}).gameObject();
-    return AddLabel(object, "", fontSize, TextAnchor::MiddleCenter, color);
+    return OutlineText(AddLabel(object, "", fontSize, TextAnchor::MiddleCenter, color));
 }
 
 // A text the screen fills with localised terms and their parameters.
@@ -70,12 +69,12 @@ PickupText& BuildPickups(GameObject& hud, int perDiamond) {
     // What the three counts are and what becomes of them.
     GameObject& label =
         PlaceUIObject("PickupsLabel", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {1600, 60}).gameObject();
-    AddLabel(label, "", 44, TextAnchor::MiddleCenter, DETAIL_COLOR).outlineWidth = 3;
+    OutlineText(AddLabel(label, "", 44, TextAnchor::MiddleCenter, DETAIL_COLOR));
     label.AddComponent<LocalizationParamsManager>().SetParameterValue("NUM", std::to_string(perDiamond), false);
     label.AddComponent<Localize>().SetTerm("CoinsToDiamonds");
     GameObject& object =
         PlaceUIObject("Pickups", hud, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {1200, 140}).gameObject();
-    AddLabel(object, "", 110, TextAnchor::MiddleCenter, SCORE_COLOR);
+    OutlineText(AddLabel(object, "", 110, TextAnchor::MiddleCenter, SCORE_COLOR));
     object.AddComponent<AudioSource>().clip = AudioClipLibrary::Shared().Get(COUNT_SOUND);
     return object.AddComponent<PickupText>();
 }
@@ -92,8 +91,11 @@ void BuildPanel(GameObject& hud, Controller& controller) {
         GameObject& object = PlaceUIObject(entry.name, panel, {0.5f, 0.5f}, {0.5f, 0.5f},
                                            {first + BUTTON_SPACING * float(i), 0}, BUTTON_SIZE)
                                  .gameObject();
-        Button& button = AddLabelledButton(object, PLATE_COLOR, BUTTON_FONT_SIZE, LABEL_COLOR);
+        // Playing again is what most players want: it stands out.
+        const bool replay = entry.name == std::string_view(Controller::REPLAY_BUTTON);
+        Button& button = AddLabelledButton(object, replay ? "primary" : "secondary", BUTTON_FONT_SIZE);
         object.Find("Label")->AddComponent<Localize>().SetTerm(entry.term);
+        if (entry.icon) AddButtonIcon(button, entry.icon, IconPlace::BesideLabel);
         button.onClick.Add(&controller, entry.onClick);
     }
     // Enter plays again, Escape goes home.

@@ -10,10 +10,10 @@ namespace prism {
 
 class Button;
 
-// A plate button under `parent` whose label "Label" shows `term` (an empty
-// one: the screen sets the label's term).
+// A button in the style's look `look` under `parent` whose label "Label"
+// shows `term` (an empty one: the screen sets the label's term).
 Button& BuildTermButton(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-                        const char* term, Color plate);
+                        const char* term, const char* look);
 // A text showing `term`, not catching pointers.
 Text& BuildTermText(const char* name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, const char* term,
                     int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);

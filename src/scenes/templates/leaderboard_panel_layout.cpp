@@ -27,8 +27,6 @@ constexpr Color TITLE_COLOR = Color::white();
 constexpr Color TEXT_COLOR{0.9f, 0.92f, 0.97f};
 constexpr Color RANK_COLOR{1.0f, 0.85f, 0.35f};
 constexpr Color PICTURE_COLOR{0.55f, 0.8f, 1.0f};
-constexpr Color BUTTON_COLOR{1, 1, 1, 0.9f};
-constexpr Color BUTTON_LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Color EDITOR_COLOR{0.18f, 0.2f, 0.3f, 1};
 constexpr Color INPUT_COLOR{1, 1, 1, 1};
 constexpr Color INPUT_TEXT_COLOR{0.1f, 0.1f, 0.15f};
@@ -65,8 +63,7 @@ Text& AddLocalizedLabel(GameObject& object, const char* term, int fontSize, Text
 Button& AddButton(GameObject& parent, const char* name, const char* term, const Metrics& m, Vec2 anchor, Vec2 pivot,
                   Vec2 position) {
     GameObject& object = PlaceUIObject(name, parent, anchor, pivot, position, m.button).gameObject();
-    Button& button = AddLabelledButton(object, BUTTON_COLOR, m.buttonFont, BUTTON_LABEL_COLOR);
-    object.GetComponent<Image>()->sprite = SpriteRegistry::ROUNDED_RECT;
+    Button& button = AddLabelledButton(object, "secondary", m.buttonFont);
     object.Find("Label")->AddComponent<Localize>().SetTerm(term);
     return button;
 }

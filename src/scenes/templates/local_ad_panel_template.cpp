@@ -16,9 +16,6 @@ constexpr Color PICTURE_COLOR = Color::white();
 // Behind the title and the text, so they read on any picture.
 constexpr Color CAPTION_COLOR{0.04f, 0.05f, 0.10f, 0.62f};
 constexpr Color CAPTION_TEXT_COLOR = Color::white();
-constexpr Color ACTION_COLOR{1.00f, 0.82f, 0.25f};
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color PLATE_LABEL_COLOR{0.15f, 0.16f, 0.22f, 1};
 constexpr float PICTURE_INSET = 60;
 constexpr float CAPTION_MARGIN = 28;
 constexpr float CAPTION_HEIGHT = 330;
@@ -76,14 +73,14 @@ TemplateRef LocalAdPanelTemplate() {
         // The call to action does what a tap on the picture does.
         GameObject& action =
             PlaceUIObject("ActionButton", picture, {0.5f, 0}, {0.5f, 0}, {0, ACTION_MARGIN}, ACTION_SIZE).gameObject();
-        AddLabelledButton(action, ACTION_COLOR, ACTION_FONT, PLATE_LABEL_COLOR)
+        AddLabelledButton(action, "primary", ACTION_FONT)
             .onClick.Add(&panel, &LocalAdPanel::OnClickPanel);
         panel.buttonTextView = action.Find("Label")->GetComponent<Text>();
 
         GameObject& close =
             PlaceUIObject("CloseButton", o, {1, 1}, {1, 1}, {-CLOSE_MARGIN, -CLOSE_MARGIN}, {CLOSE_SIZE, CLOSE_SIZE})
                 .gameObject();
-        AddLabelledButton(close, PLATE_COLOR, CLOSE_FONT, PLATE_LABEL_COLOR).onClick.Add(&panel, &LocalAdPanel::OnClickClose);
+        AddLabelledButton(close, "secondary", CLOSE_FONT).onClick.Add(&panel, &LocalAdPanel::OnClickClose);
         close.Find("Label")->GetComponent<Text>()->SetText("X");
     });
 }

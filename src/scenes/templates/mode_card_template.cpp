@@ -93,7 +93,7 @@ TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
         loader.scene = config.scene;
 
         Button& play = BuildTermButton("Play", o, {0.5f, 0}, {0, 110}, {520, 140}, "Play",
-                                       home_style::MAIN_PLATE);
+                                       "primary");
         play.onClick.Add(&loader, [&loader] { loader.LoadScene(); });
         AddKeyShortcut(play, KeyCode::Return);
 

@@ -24,8 +24,6 @@ using Panel = LeaderboardPanelKetto;
 constexpr Color SHADE_COLOR{0.04f, 0.05f, 0.09f, 0.75f};
 constexpr Color FRAME_COLOR{0.13f, 0.15f, 0.23f, 0.97f};
 constexpr Color TEXT_COLOR{0.9f, 0.92f, 0.97f};
-constexpr Color BUTTON_COLOR{1, 1, 1, 0.9f};
-constexpr Color BUTTON_LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Vec2 FRAME_SIZE{1100, 860};
 constexpr Vec2 BUTTON_SIZE{300, 96};
 constexpr float MARGIN = 36;
@@ -48,8 +46,7 @@ std::string NoAdVersionLimitDateString() {
 
 void AddPanelButton(GameObject& frame, const char* name, const char* label, Vec2 anchor, Vec2 pivot, Vec2 position) {
     GameObject& object = PlaceUIObject(name, frame, anchor, pivot, position, BUTTON_SIZE).gameObject();
-    AddLabelledButton(object, BUTTON_COLOR, 40, BUTTON_LABEL_COLOR);
-    object.GetComponent<Image>()->sprite = SpriteRegistry::ROUNDED_RECT;
+    AddLabelledButton(object, "secondary", 40);
     object.Find("Label")->GetComponent<Text>()->SetText(label);
 }
 

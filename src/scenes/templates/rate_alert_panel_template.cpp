@@ -25,11 +25,11 @@ TemplateRef RateAlertPanelTemplate(bool wide) {
         const float yesY = wide ? 110 : 260;
         const float closeY = wide ? 110 : 110;
         Button& yes = BuildTermButton("Yes", frame, {0.5f, 0}, {-spread, yesY}, {440, 130}, "RateYes",
-                                      home_style::MAIN_PLATE);
+                                      "primary");
         yes.onClick.Add(&panel, &RateAlertPanel::OnClickYes);
         AddKeyShortcut(yes, KeyCode::Return);
         Button& close = BuildTermButton("Close", frame, {0.5f, 0}, {spread, closeY}, {440, 130}, "RateLater",
-                                        home_style::PLATE);
+                                        "secondary");
         close.onClick.Add(&panel, &RateAlertPanel::OnCloseClicked);
         AddKeyShortcut(close, KeyCode::Escape);
     });

@@ -12,8 +12,6 @@
 namespace prism {
 namespace {
 
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
 constexpr Color TITLE_COLOR{1, 0.85f, 0.3f};
 constexpr Vec2 BUTTON_SIZE{140, 110};
 constexpr float BUTTON_SPACING = 160;
@@ -44,14 +42,14 @@ GameObject& BuildReplayWatchPanel(GameObject& canvas) {
         const SpeedButton& entry = SPEED_BUTTONS[i];
         GameObject& object =
             PlaceUIObject(entry.name, panel, {0, 0}, {0, 0}, {BUTTON_SPACING * float(i), 0}, BUTTON_SIZE).gameObject();
-        Button& button = AddLabelledButton(object, PLATE_COLOR, 56, LABEL_COLOR);
+        Button& button = AddLabelledButton(object, "secondary", 56);
         object.Find("Label")->GetComponent<Text>()->SetText(entry.label);
         button.onClick.Add(&controls, entry.onClick);
     }
     GameObject& exportObject = PlaceUIObject("Export", panel, {0, 0}, {0, 0},
                                              {BUTTON_SPACING * float(SPEED_BUTTONS.size()), 0}, {260, 110})
                                    .gameObject();
-    Button& exportButton = AddLabelledButton(exportObject, PLATE_COLOR, 48, LABEL_COLOR);
+    Button& exportButton = AddLabelledButton(exportObject, "secondary", 48);
     exportObject.Find("Label")->AddComponent<Localize>().SetTerm("Export");
     exportButton.onClick.Add(&controls, &ReplayWatchPanel::OnClickExport);
     GameObject& exported = PlaceUIObject("Exported", panel, {0, 0}, {0, 0},

@@ -63,8 +63,7 @@ constexpr const char* UNLOCK_CLIP = "Unlock";
 
 Button& BuildTopButton(GameObject& panel, const char* name, float x, const char* term) {
     GameObject& object = PlaceUIObject(name, panel, {0, 1}, {0, 1}, {x, -40}, TOP_BUTTON_SIZE).gameObject();
-    Button& button = AddLabelledButton(object, PLATE_COLOR, TOP_FONT_SIZE, LABEL_COLOR);
-    object.GetComponent<Image>()->sprite = SpriteRegistry::ROUNDED_RECT;
+    Button& button = AddLabelledButton(object, "secondary", TOP_FONT_SIZE);
     object.Find("Label")->AddComponent<Localize>().SetTerm(term);
     return button;
 }
@@ -173,7 +172,7 @@ SelectCheckPointPanel& BuildSelectCheckPointPanel(GameObject& canvas, const std:
 
     GameObject& start =
         PlaceUIObject("StartButton", panel, {1, 0}, {1, 0}, {-RIGHT_MARGIN, START_BOTTOM}, START_SIZE).gameObject();
-    Button& startButton = AddLabelledButton(start, START_COLOR, START_FONT_SIZE, LABEL_COLOR);
+    Button& startButton = AddLabelledButton(start, "primary", START_FONT_SIZE);
     start.GetComponent<Image>()->sprite = SpriteRegistry::ROUNDED_RECT;
     start.Find("Label")->AddComponent<Localize>().SetTerm(START_TERM);
     startButton.onClick.Add(&controller, &Panel::OnClickStart);

@@ -23,7 +23,7 @@ constexpr Vec2 FLIP_BUTTON_SIZE{100, 100};
 Button& BuildFlipButton(const char* name, GameObject& controls, float x, const char* arrow, KeyCode key) {
     GameObject& object =
         PlaceUIObject(name, controls, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, FLIP_BUTTON_SIZE).gameObject();
-    Button& button = AddLabelledButton(object, home_style::PLATE, 64, home_style::PLATE_LABEL);
+    Button& button = AddLabelledButton(object, "secondary", 64);
     object.Find("Label")->GetComponent<Text>()->SetText(arrow);
     object.transform().localScale = Vec3::one() * SelectGamePanel::REST_SCALE;
     AddKeyShortcut(button, key);
@@ -51,7 +51,7 @@ GameObject& BuildSelectGamePanel(GameObject& homeHud, HomeController& home, std:
     Button& next = BuildFlipButton("Next", controls, flipX, ">", KeyCode::RightArrow);
     prev.onClick.Add(&selection, &SelectGamePanel::PrevScene);
     next.onClick.Add(&selection, &SelectGamePanel::NextScene);
-    Button& back = BuildTermButton("Home", controls, {0, 1}, {220, -110}, {340, 120}, "Home", home_style::PLATE);
+    Button& back = BuildTermButton("Home", controls, {0, 1}, {220, -110}, {340, 120}, "Home", "secondary");
     back.onClick.Add(&selection, &SelectGamePanel::OnClickHome);
     AddKeyShortcut(back, KeyCode::Escape);
 

@@ -4,7 +4,6 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/sprite_registry.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/home_widgets.hpp"
 #include "scenes/templates/ui_layout.hpp"
@@ -17,10 +16,12 @@ namespace {
 constexpr Vec2 FRAME_SIZE{1000, 760};
 constexpr Vec2 SWITCH_SIZE{800, 130};
 
-// A switch whose label the panel sets to the current state.
-Text& BuildSwitch(const char* name, GameObject& frame, float y, SettingPanel& panel, void (SettingPanel::*onClick)()) {
-    Button& button = BuildTermButton(name, frame, {0.5f, 1}, {0, y}, SWITCH_SIZE, "", home_style::PLATE);
+// A switch whose label the panel sets to the current state, beside the style's `icon`.
+Text& BuildSwitch(const char* name, GameObject& frame, float y, SettingPanel& panel, void (SettingPanel::*onClick)(),
+                  const char* icon) {
+    Button& button = BuildTermButton(name, frame, {0.5f, 1}, {0, y}, SWITCH_SIZE, "", "secondary");
     button.onClick.Add(&panel, onClick);
+    AddButtonIcon(button, icon, IconPlace::BesideLabel);
     return *button.gameObject().Find("Label")->GetComponent<Text>();
 }
 
@@ -29,19 +30,17 @@ Text& BuildSwitch(const char* name, GameObject& frame, float y, SettingPanel& pa
 GameObject& BuildSettingPanel(GameObject& homeHud, HomeController& home) {
     GameObject& panel = StretchUIObject("SettingPanel", homeHud).gameObject();
     GameObject& frame = PlaceUIObject("Frame", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
-    auto& plate = frame.AddComponent<Image>();
-    plate.sprite = SpriteRegistry::ROUNDED_RECT;
-    plate.color = home_style::PANEL;
+    AddPanelPlate(frame, "modal");
     BuildTermText("Title", frame, {0.5f, 1}, {0, -80}, {900, 110}, "Settings", home_style::HEADING_FONT,
                   home_style::TITLE);
 
     auto& settings = panel.AddComponent<SettingPanel>();
     settings.homeController = &home;
-    settings.musicText = &BuildSwitch("Music", frame, -220, settings, &SettingPanel::OnClickMusic);
-    settings.soundText = &BuildSwitch("Sound", frame, -370, settings, &SettingPanel::OnClickSound);
-    settings.gameCtrlText = &BuildSwitch("Control", frame, -520, settings, &SettingPanel::OnClickGameContrlller);
+    settings.musicText = &BuildSwitch("Music", frame, -220, settings, &SettingPanel::OnClickMusic, "music");
+    settings.soundText = &BuildSwitch("Sound", frame, -370, settings, &SettingPanel::OnClickSound, "sound");
+    settings.gameCtrlText = &BuildSwitch("Control", frame, -520, settings, &SettingPanel::OnClickGameContrlller, "settings");
 
-    Button& back = BuildTermButton("Home", frame, {0.5f, 0}, {0, 90}, {480, 120}, "Back", home_style::MAIN_PLATE);
+    Button& back = BuildTermButton("Home", frame, {0.5f, 0}, {0, 90}, {480, 120}, "Back", "primary");
     back.onClick.Add(&settings, &SettingPanel::OnClickHome);
     AddKeyShortcut(back, KeyCode::Escape);
     return panel;

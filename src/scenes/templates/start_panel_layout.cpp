@@ -5,7 +5,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/sprite_registry.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/endless_sunset_scene.hpp"
 #include "scenes/main_game_scene.hpp"
 #include "scenes/templates/diamonds_hud_layout.hpp"
@@ -20,18 +20,20 @@ namespace prism {
 namespace {
 
 using Type = SoundButton::SoundButtonType;
-constexpr const char* GAME_NAME = "PRISM RUN";
+constexpr const char* TITLE_TERM = "GameTitle";
+constexpr int LOGO_FONT = 150;
 
 struct RowButton {
     const char* name;
     const char* term;
     void (StartPanel::*onClick)();
+    const char* icon;
 };
 constexpr std::array<RowButton, 4> ROW = {{
-    {"Setting", "Settings", &StartPanel::OnClickSetting},
-    {"Rank", "Rank", &StartPanel::OnClickRank},
-    {"Vote", "Rate", &StartPanel::OnClickVote},
-    {"Share", "Share", &StartPanel::OnClickShare},
+    {"Setting", "Settings", &StartPanel::OnClickSetting, "settings"},
+    {"Rank", "Rank", &StartPanel::OnClickRank, "rank"},
+    {"Vote", "Rate", &StartPanel::OnClickVote, "rate"},
+    {"Share", "Share", &StartPanel::OnClickShare, "share"},
 }};
 
 struct Switch {
@@ -39,27 +41,39 @@ struct Switch {
     const char* term;
     Type type;
     float y;
+    const char* icon;
 };
 // Each pair shares a place: only the button of the current state shows.
 constexpr std::array<Switch, 4> SWITCHES = {{
-    {"SoundOn", "SoundOn", Type::SoundOn, 0},
-    {"SoundOff", "SoundOff", Type::SoundOff, 0},
-    {"MusicOn", "MusicOn", Type::MusicOn, -150},
-    {"MusicOff", "MusicOff", Type::MusicOff, -150},
+    {"SoundOn", "SoundOn", Type::SoundOn, 0, "sound"},
+    {"SoundOff", "SoundOff", Type::SoundOff, 0, "sound"},
+    {"MusicOn", "MusicOn", Type::MusicOn, -150, "music"},
+    {"MusicOff", "MusicOff", Type::MusicOff, -150, "music"},
 }};
 
-// The name over three stripes in the lane colours.
+// The name split as light through a prism: copies in the lane colours fanned
+// out behind it, over three rounded stripes in the same colours.
 void BuildLogo(GameObject& panel) {
     GameObject& logo = PlaceUIObject("Logo", panel, {0.5f, 1}, {0.5f, 1}, {0, -home_style::BANNER_ROOM - 40},
                                      {1400, 170})
                            .gameObject();
-    AddLabel(logo, GAME_NAME, 150, TextAnchor::MiddleCenter, home_style::TITLE);
+    const UiStyle& style = UiStyle::Shared();
+    static constexpr const char* LANES[] = {"red", "yellow", "blue"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& ghost = PlaceUIObject(std::string("Split") + LANES[i], logo, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                          {6 * float(i - 1), -6 * float(i - 1) - 4}, {1400, 170})
+                                .gameObject();
+        AddTermLabel(ghost, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, style.Palette(LANES[i]));
+    }
+    GameObject& name = StretchUIObject("Name", logo).gameObject();
+    OutlineText(AddTermLabel(name, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, home_style::TITLE));
     for (int i = 0; i < 3; ++i) {
         GameObject& stripe = PlaceUIObject("Stripe" + std::to_string(i), logo, {0.5f, 0}, {0.5f, 1},
-                                           {220 * float(i - 1), -10}, {200, 16})
+                                           {220 * float(i - 1), -14}, {200, 20})
                                  .gameObject();
         auto& image = stripe.AddComponent<Image>();
-        image.color = DIAMOND_COLORS[std::size_t(i)];
+        image.sprite = UiStyle::PLATE_SPRITE;
+        image.color = style.Palette(LANES[i]);
         image.raycastTarget = false;
     }
 }
@@ -72,7 +86,7 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std
 
     // Its label blinks: made before the panel, so the panel finds it when created.
     Button& start = BuildTermButton(StartPanel::START_CHILD, panel, {0.5f, 0.5f}, {0, -20}, {760, 200}, "Start",
-                                    home_style::MAIN_PLATE);
+                                    "primary");
     GameObject& label = *start.gameObject().Find("Label");
     label.name = StartPanel::TITLE_CHILD;
     label.GetComponent<Text>()->fontSize = home_style::TITLE_FONT;
@@ -87,22 +101,24 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std
     const float rowY = home_style::BANNER_ROOM + 120;
     for (std::size_t i = 0; i < ROW.size(); ++i) {
         const float x = 400 * (float(i) - 1.5f);
-        BuildTermButton(ROW[i].name, panel, {0.5f, 0}, {x, rowY}, home_style::ROW_BUTTON, ROW[i].term,
-                        home_style::PLATE)
-            .onClick.Add(&startPanel, ROW[i].onClick);
+        Button& button = BuildTermButton(ROW[i].name, panel, {0.5f, 0}, {x, rowY}, home_style::ROW_BUTTON,
+                                         ROW[i].term, "secondary");
+        button.onClick.Add(&startPanel, ROW[i].onClick);
+        AddButtonIcon(button, ROW[i].icon, IconPlace::BesideLabel);
     }
 
     // Under the switches: watch the best run kept.
     BuildTermButton(StartPanel::WATCH_CHILD, panel, {1, 1}, {-250, -home_style::BANNER_ROOM - 80 - 300}, {400, 120},
-                    "Watch", home_style::PLATE)
+                    "Watch", "secondary")
         .onClick.Add(&startPanel, &StartPanel::OnClickWatch);
     startPanel.watchScenes = {MAIN_GAME_SCENE_NAME, ENDLESS_SUNSET_SCENE_NAME};
 
     for (const Switch& s : SWITCHES) {
         Button& button = BuildTermButton(s.name, panel, {1, 1}, {-250, -home_style::BANNER_ROOM - 80 + s.y},
-                                         {400, 120}, s.term, home_style::PLATE);
+                                         {400, 120}, s.term, "secondary");
         button.gameObject().Find("Label")->GetComponent<Text>()->fontSize = 48;
         button.gameObject().AddComponent<SoundButton>().type = s.type;
+        AddButtonIcon(button, s.icon, IconPlace::BesideLabel);
     }
     return panel;
 }

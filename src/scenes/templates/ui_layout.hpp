@@ -12,6 +12,7 @@
 namespace prism {
 
 class Button;
+class Image;
 class RectTransform;
 
 // A UI object under `parent` whose pivot sits at `anchor` of the parent's
@@ -25,9 +26,20 @@ Text& AddLabel(GameObject& object, std::string_view text, int fontSize, TextAnch
 // A text on `object` that shows a localised term with named parameters (the
 // Localize and LocalizationParamsManager on its object) and never catches pointers.
 Text& AddTermLabel(GameObject& object, std::string_view term, int fontSize, TextAnchor alignment, Color color);
-// A button drawn as a plate of `color` with a centred label child "Label",
-// sounding the "Click" effect when pressed.
-Button& AddLabelledButton(GameObject& object, Color color, int fontSize, Color labelColor);
+// A button in the style's button look `look` ("primary", "secondary"): a
+// rounded plate with an outline child "Outline" and a centred label child
+// "Label", coloured by its state, sounding the "Click" effect when pressed.
+Button& AddLabelledButton(GameObject& object, const char* look, int fontSize);
+// Shows the style's icon `icon` on the button, in its label's colour: alone in
+// its middle, or left of a label that moves aside for it.
+enum class IconPlace { Alone, BesideLabel };
+void AddButtonIcon(Button& button, const char* icon, IconPlace place);
+// A rounded panel background of the style's panel `panel` on `object`, with
+// its outline child "Outline" (call it before adding the panel's other
+// children, so they are drawn over the outline).
+Image& AddPanelPlate(GameObject& object, const char* panel);
+// The style's text outline, so a text reads over the running game.
+Text& OutlineText(Text& text);
 // `key` presses the button as a tap would (not while something covers it).
 void AddKeyShortcut(Button& button, KeyCode key);
 

@@ -45,7 +45,7 @@ TEST_F(MainGameFrame, TheGameOverScreenShowsAfterDeath) {
         EXPECT_LT(a.DistanceTo(expected), 0.03f) << "shade at " << x << ", " << y << ": " << a << " over " << s;
     }
 
-    // The buttons' light plates where the layout puts them, near the bottom.
+    // The buttons' light plates (white, gold for Replay) where the layout puts them, near the bottom.
     GameObject* panel = screen->gameObject().Find(GameOverHUDController::PANEL_CHILD);
     ASSERT_NE(panel, nullptr);
     for (const char* name : {GameOverHUDController::HOME_BUTTON, GameOverHUDController::REPLAY_BUTTON,
@@ -54,10 +54,11 @@ TEST_F(MainGameFrame, TheGameOverScreenShowsAfterDeath) {
         ASSERT_NE(button, nullptr) << name;
         const Rect r = button->GetComponent<RectTransform>()->screenRect();
         EXPECT_LT(r.yMax(), H / 2.0f) << name << " in the lower half";
-        // Inside the plate, clear of its label.
-        const int x = int(r.x + r.width * 0.08f), y = H - int(r.center().y);
+        // Inside the plate and its outline, above its icon and label.
+        const int x = int(r.center().x), y = H - int(r.yMax() - r.height * 0.12f);
         const Rgb plate = At(with, x, y);
-        EXPECT_GT(std::min({plate.r, plate.g, plate.b}), 0.88f) << name << " plate " << plate;
+        EXPECT_GT(std::max({plate.r, plate.g, plate.b}), 0.95f) << name << " plate " << plate;
+        EXPECT_GT(std::min({plate.r, plate.g}), 0.8f) << name << " plate " << plate;
         EXPECT_GT(plate.DistanceTo(At(scene, x, y)), 0.15f) << name;
     }
 
