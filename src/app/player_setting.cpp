@@ -32,6 +32,10 @@ bool PlayerSetting::SetPlayerControllerType(int type) {
 
 bool PlayerSetting::ColorShapes() { return PlayerSettingRW::getPlayerIntValue(COLOR_SHAPES_KEY, 1) != 0; }
 
-bool PlayerSetting::SetColorShapes(bool on) { return PlayerSettingRW::setPlayerValue(COLOR_SHAPES_KEY, on ? 1 : 0); }
+bool PlayerSetting::SetColorShapes(bool on) {
+    if (!PlayerSettingRW::setPlayerValue(COLOR_SHAPES_KEY, on ? 1 : 0)) return false;
+    onColorShapesChanged.Raise(on);
+    return true;
+}
 
 }  // namespace prism

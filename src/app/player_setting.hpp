@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/event.hpp"
+
 namespace prism {
 
 class PlayerSetting {
@@ -27,9 +29,11 @@ public:
 
     // Whether each lane colour also shows its shape (circle red, triangle
     // yellow, square blue), for players who cannot tell the colours apart;
-    // on when never stored.
+    // on when never stored. Storing raises onColorShapesChanged with the
+    // new value, so what shows the shapes follows at once.
     static bool ColorShapes();
     static bool SetColorShapes(bool on);
+    static inline Event<bool> onColorShapesChanged;
 
 private:
     static inline std::string _uuid = DEFAULT_UUID;

@@ -33,11 +33,15 @@ const char* SettingPanel::ControlTypeTerm(int controlType) {
 void SettingPanel::RefreshSoundText() { SetTerm(soundText, AudioManager::IsSoundOn() ? "SoundOn" : "SoundOff"); }
 void SettingPanel::RefreshMusicText() { SetTerm(musicText, AudioManager::IsMusicOn() ? "MusicOn" : "MusicOff"); }
 void SettingPanel::RefreshControlText() { SetTerm(gameCtrlText, ControlTypeTerm(PlayerSetting::PlayerControllerType())); }
+void SettingPanel::RefreshColorShapesText() {
+    SetTerm(colorShapesText, PlayerSetting::ColorShapes() ? "ColorShapesOn" : "ColorShapesOff");
+}
 
 void SettingPanel::RefreshPanel() {
     RefreshSoundText();
     RefreshMusicText();
     RefreshControlText();
+    RefreshColorShapesText();
 }
 
 void SettingPanel::PlayToggleSound() {
@@ -56,6 +60,13 @@ void SettingPanel::OnClickMusic() {
 void SettingPanel::OnClickSound() {
     AudioManager::ToogleSound();
     RefreshSoundText();
+    PlayToggleSound();
+}
+
+void SettingPanel::OnClickColorShapes() {
+    // A store that refuses the change logs why; the text then still says the stored state.
+    PlayerSetting::SetColorShapes(!PlayerSetting::ColorShapes());
+    RefreshColorShapesText();
     PlayToggleSound();
 }
 

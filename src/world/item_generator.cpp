@@ -6,6 +6,7 @@
 #include "platform/render/material.hpp"
 #include "player/game_controller_extension.hpp"
 #include "world/color_renderer.hpp"
+#include "world/color_shape_mesh.hpp"
 #include "world/scene_fault.hpp"
 
 namespace prism {
@@ -43,12 +44,13 @@ void ItemGenerator::Update() {
     const auto& color = pc->roadColors.at(std::size_t(lane));
     if (!color) throw NullReferenceError(Describe() + ": the player has no colour for lane " + std::to_string(lane));
     const Vec3 here = transform().position();
-    GenerateItem(k, *color, {here.x + float(lane - 1) * LANE_SPACING, height + spawnOffsetY, here.z});
+    GenerateItem(k, *color, {here.x + float(lane - 1) * LANE_SPACING, height + spawnOffsetY, here.z}, lane);
 }
 
-void ItemGenerator::GenerateItem(int templateIndex, const Material& color, Vec3 position) {
+void ItemGenerator::GenerateItem(int templateIndex, const Material& color, Vec3 position, int colorIndex) {
     GameObject& item = PlaceInstance(templateIndex, position);
     if (auto* tint = item.GetComponent<ColorRenderer>()) tint->RenderColor(color.color());
+    if (auto* shapes = item.GetComponent<ColorShapeMesh>()) shapes->ShowColor(colorIndex);
     item.SetActive(true);
 }
 

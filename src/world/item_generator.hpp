@@ -31,8 +31,9 @@ public:
     void InitEvents() override;
     // Activates the generator's object: placing begins.
     void OnPlayerReady(GameController& sender, PlayerBase* player);
-    // Places one item of the template at `position`, tinted with `color`'s colour.
-    void GenerateItem(int templateIndex, const Material& color, Vec3 position);
+    // Places one item of the template at `position`, tinted with `color`'s
+    // colour and marked with the shape of colour index `colorIndex`.
+    void GenerateItem(int templateIndex, const Material& color, Vec3 position, int colorIndex);
 
     void Start() override;
     void Update() override;

@@ -15,6 +15,7 @@
 #include "scenes/templates/mesh_part.hpp"
 #include "scenes/world_templates.hpp"
 #include "world/color_renderer.hpp"
+#include "world/color_shape_mesh.hpp"
 #include "world/moving_game_item.hpp"
 
 namespace prism {
@@ -191,6 +192,7 @@ void BuildRoad(GameObject& level, const RoadPlan& plan, float finishBase) {
         GameObject& made = Instantiate(*coin.made, group);
         made.transform().localPosition = coin.position;
         if (ColorRenderer* tint = made.GetComponent<ColorRenderer>()) tint->RenderColor(plan.laneColors[coin.group]);
+        if (auto* shapes = made.GetComponent<ColorShapeMesh>()) shapes->ShowColor(int(coin.group));
     }
     BuildFinish(level, plan, finishBase);
     BuildDeadlyZone(level, plan);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/player_setting.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/content_path.hpp"
 #include "platform/ui/image.hpp"
@@ -11,6 +10,7 @@
 #include "platform/ui/sprite_registry.hpp"
 #include "scenes/templates/lane_colors.hpp"
 #include "scenes/templates/ui_layout.hpp"
+#include "ui/color_shape_marks.hpp"
 #include "ui/game_play_hud_controller.hpp"
 
 namespace prism {
@@ -39,7 +39,7 @@ constexpr float TEXT_OUTLINE = 4;
 // The banner starts invisible; its clip fades it in and out.
 constexpr Color COMBO_COLOR{1.00f, 0.82f, 0.25f, 0};
 
-Slider& BuildBar(GameObject& bars, int index) {
+Slider& BuildBar(GameObject& bars, int index, ColorShapeMarks& marks) {
     const BarLook& look = BARS[std::size_t(index)];
     GameObject& bar =
         PlaceUIObject(look.name, bars, {0, 1}, {0, 1}, {0, -BAR_SPACING * float(index)}, BAR_SIZE).gameObject();
@@ -53,14 +53,12 @@ Slider& BuildBar(GameObject& bars, int index) {
     fill.raycastTarget = false;
 
     // Over the fill's left end, white so it shows on the colour and on the dark.
-    if (PlayerSetting::ColorShapes()) {
-        auto& shape = PlaceUIObject("Shape", bar, {0, 0.5f}, {0, 0.5f}, {8, 0}, {SHAPE_SIZE, SHAPE_SIZE})
-                          .gameObject()
-                          .AddComponent<Image>();
-        shape.sprite = look.shape;
-        shape.color = SHAPE_COLOR;
-        shape.raycastTarget = false;
-    }
+    GameObject& shapeObject = PlaceUIObject("Shape", bar, {0, 0.5f}, {0, 0.5f}, {8, 0}, {SHAPE_SIZE, SHAPE_SIZE}).gameObject();
+    auto& shape = shapeObject.AddComponent<Image>();
+    shape.sprite = look.shape;
+    shape.color = SHAPE_COLOR;
+    shape.raycastTarget = false;
+    marks.marks.push_back(&shapeObject);
 
     // A display only: the player's pointer never moves it.
     auto& slider = bar.AddComponent<Slider>();
@@ -88,8 +86,10 @@ GameObject& BuildGamePlayHUD(GameObject& canvas) {
     GameObject& bars = PlaceUIObject("CollectedBars", hud, {0, 1}, {0, 1}, {40, -40},
                                      {BAR_SIZE.x, BAR_SIZE.y + BAR_SPACING * float(BARS.size() - 1)})
                            .gameObject();
+    // The bars' shapes show while the colour-shapes setting is on.
+    auto& marks = bars.AddComponent<ColorShapeMarks>();
     for (int i = 0; i < GamePlayHUDController::COLOR_COUNT; ++i)
-        controller.collectedSliders[std::size_t(i)] = &BuildBar(bars, i);
+        controller.collectedSliders[std::size_t(i)] = &BuildBar(bars, i, marks);
     return hud;
 }
 

@@ -8,10 +8,13 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "player/block_collision_processor.hpp"
 #include "player/player_controller.hpp"
+#include "scenes/templates/color_shape_meshes.hpp"
 #include "scenes/templates/lane_colors.hpp"
 #include "scenes/templates/mesh_part.hpp"
 #include "scenes/templates/roadside_props.hpp"
+#include "platform/render/mesh_filter.hpp"
 #include "world/auto_recycle_behind_target.hpp"
+#include "world/color_shape_mesh.hpp"
 
 namespace prism {
 namespace {
@@ -30,10 +33,14 @@ constexpr float TILE_DEPTH = 18;
 // so the runner, tinted in full, stands out on it.
 constexpr float STRIP_WIDTH = 1.4f;
 constexpr float STRIP_TONE = 0.35f;
+constexpr float STRIP_THICKNESS = 0.01f;
 
 struct PieceLook {
     std::shared_ptr<Material> surface, kerb, pillar, tile;
-    std::array<std::shared_ptr<Material>, 3> strips;
+    // The strips' colours are in their meshes, plain and with their lane's
+    // shape, so one white material draws them all.
+    std::shared_ptr<Material> strip;
+    std::array<std::shared_ptr<const Mesh>, 3> plainStrips, shapedStrips;
     RoadsideLook props;
 };
 
@@ -41,14 +48,19 @@ std::shared_ptr<Material> MakeMaterial(const RoadPieceSettings& s, const char* p
     return std::make_shared<Material>(s.name + part, color);
 }
 
-PieceLook MakeLook(const RoadPieceSettings& s) {
+PieceLook MakeLook(const RoadPieceSettings& s, float length) {
     PieceLook look;
     look.surface = MakeMaterial(s, "Surface", s.surfaceColor);
     look.kerb = MakeMaterial(s, "Kerb", s.kerbColor);
     look.pillar = MakeMaterial(s, "Pillar", s.pillarColor);
     look.tile = MakeMaterial(s, "Tile", s.tileColor);
-    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane)
-        look.strips[lane] = MakeMaterial(s, "LaneStrip", Color::Lerp(LANE_COLORS[lane], s.surfaceColor, STRIP_TONE));
+    look.strip = MakeMaterial(s, "LaneStrip", Color::white());
+    const Vec3 stripSize{STRIP_WIDTH, STRIP_THICKNESS, length};
+    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane) {
+        const Color color = Color::Lerp(LANE_COLORS[lane], s.surfaceColor, STRIP_TONE);
+        look.plainStrips[lane] = LaneStripMesh(stripSize, color);
+        look.shapedStrips[lane] = LaneStripMesh(stripSize, color, int(lane), ColorShapeRow{});
+    }
     look.props.prop = MakeMaterial(s, "Prop", s.propColor);
     look.props.accent = MakeMaterial(s, "PropAccent", s.propAccentColor);
     if (s.archColors.size() != 3)
@@ -91,9 +103,15 @@ void BuildPiece(GameObject& o, const RoadPieceSettings& s, float length, Roadsid
     for (float z : PropRows(length))
         AddMeshPart(o, "Pillar", PrimitiveMeshes::Cube(), {0, -s.thickness - PILLAR_HEIGHT / 2, z},
                     {1.2f, PILLAR_HEIGHT, 1.2f}, look.pillar);
-    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane)
-        AddMeshPart(o, "LaneStrip", PrimitiveMeshes::Cube(), {(float(lane) - 1) * LANE_SPACING, 0.005f, 0},
-                    {STRIP_WIDTH, 0.01f, length}, look.strips[lane]);
+    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane) {
+        GameObject& strip = AddMeshPart(o, "LaneStrip", look.plainStrips[lane], {(float(lane) - 1) * LANE_SPACING,
+                                        STRIP_THICKNESS / 2, 0}, {1, 1, 1}, look.strip);
+        auto& shapes = strip.AddComponent<ColorShapeMesh>();
+        shapes.meshFilter = strip.GetComponent<MeshFilter>();
+        shapes.plain = look.plainStrips[lane];
+        shapes.shaped[lane] = look.shapedStrips[lane];
+        shapes.ShowColor(int(lane));
+    }
     AddRoadsideProps(o, props, s.width, length, look.props);
 }
 
@@ -103,7 +121,7 @@ TemplateRef RoadPieceTemplate(const RoadPieceSettings& settings, float length) {
     Validate(settings);
     if (!(length > 0)) throw std::invalid_argument(settings.name + ": a piece needs a positive length");
     const RoadsideProps props = ParseRoadsideProps(settings.props);
-    auto look = std::make_shared<const PieceLook>(MakeLook(settings));
+    auto look = std::make_shared<const PieceLook>(MakeLook(settings, length));
     return MakeTemplate(settings.name,
                         [settings, length, props, look](GameObject& o) { BuildPiece(o, settings, length, props, *look); });
 }

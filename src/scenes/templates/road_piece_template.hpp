@@ -5,8 +5,10 @@
 // face, from just below the top down to well below the slab, is a "Block":
 // running into a step up ends the run as running into a wall does, instead of
 // pinning the player against the step or letting it run on under the piece.
-// A strip in each lane's colour ("LaneStrip", left to right), kerbs, pillars, scenery tiles far below and one kind of
-// roadside props come with it, so they are pooled and recycled with the piece.
+// A strip in each lane's colour ("LaneStrip", left to right) with a row of
+// its lane's shape on it ("LaneShapes", shown while the colour-shapes setting
+// is on), kerbs, pillars, scenery tiles far below and one kind of roadside
+// props come with it, so they are pooled and recycled with the piece.
 #include <string>
 #include <vector>
 

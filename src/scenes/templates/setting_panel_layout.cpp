@@ -13,8 +13,11 @@
 namespace prism {
 namespace {
 
-constexpr Vec2 FRAME_SIZE{1000, 760};
+constexpr Vec2 FRAME_SIZE{1000, 900};
 constexpr Vec2 SWITCH_SIZE{800, 130};
+// The first switch's centre below the frame's top, and the step to the next.
+constexpr float FIRST_SWITCH = -220;
+constexpr float SWITCH_STEP = 150;
 
 // A switch whose label the panel sets to the current state, beside the style's `icon`.
 Text& BuildSwitch(const char* name, GameObject& frame, float y, SettingPanel& panel, void (SettingPanel::*onClick)(),
@@ -36,9 +39,13 @@ GameObject& BuildSettingPanel(GameObject& homeHud, HomeController& home) {
 
     auto& settings = panel.AddComponent<SettingPanel>();
     settings.homeController = &home;
-    settings.musicText = &BuildSwitch("Music", frame, -220, settings, &SettingPanel::OnClickMusic, "music");
-    settings.soundText = &BuildSwitch("Sound", frame, -370, settings, &SettingPanel::OnClickSound, "sound");
-    settings.gameCtrlText = &BuildSwitch("Control", frame, -520, settings, &SettingPanel::OnClickGameContrlller, "settings");
+    settings.musicText = &BuildSwitch("Music", frame, FIRST_SWITCH, settings, &SettingPanel::OnClickMusic, "music");
+    settings.soundText =
+        &BuildSwitch("Sound", frame, FIRST_SWITCH - SWITCH_STEP, settings, &SettingPanel::OnClickSound, "sound");
+    settings.gameCtrlText = &BuildSwitch("Control", frame, FIRST_SWITCH - 2 * SWITCH_STEP, settings,
+                                         &SettingPanel::OnClickGameContrlller, "settings");
+    settings.colorShapesText = &BuildSwitch("ColorShapes", frame, FIRST_SWITCH - 3 * SWITCH_STEP, settings,
+                                            &SettingPanel::OnClickColorShapes, "shapes");
 
     Button& back = BuildTermButton("Home", frame, {0.5f, 0}, {0, 90}, {480, 120}, "Back", "primary");
     back.onClick.Add(&settings, &SettingPanel::OnClickHome);
