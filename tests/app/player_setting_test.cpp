@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/game_constants.hpp"
 #include "app/player_setting.hpp"
@@ -40,6 +41,29 @@ TEST(PlayerSettingTest, ControllerTypeIsStoredUnderThePlayerKey) {
     for (int press = 0; press < 3; ++press)
         PlayerSetting::SetPlayerControllerType((PlayerSetting::PlayerControllerType() + 1) % 3);
     EXPECT_EQ(PlayerSetting::PlayerControllerType(), start) << "three presses come back round";
+}
+
+TEST(PlayerSettingTest, ColorShapesAreOnUntilSwitchedOffAndEachStoredSwitchIsAnnounced) {
+    EXPECT_TRUE(PlayerSetting::ColorShapes()) << "a fresh install shows the shapes";
+    std::vector<bool> heard;
+    int key = 0;
+    PlayerSetting::onColorShapesChanged.Add(&key, [&heard](bool on) { heard.push_back(on); });
+
+    EXPECT_TRUE(PlayerSetting::SetColorShapes(false));
+    EXPECT_EQ(Prefs::GetInt("Default:ColorShapes", -1), 0);
+    EXPECT_FALSE(PlayerSetting::ColorShapes());
+    EXPECT_TRUE(PlayerSetting::SetColorShapes(true));
+    EXPECT_EQ(Prefs::GetInt("Default:ColorShapes", -1), 1);
+    EXPECT_TRUE(PlayerSetting::ColorShapes());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+
+    Prefs::SetInt("Default:ColorShapes", 7);
+    EXPECT_TRUE(PlayerSetting::ColorShapes()) << "any stored value but 0 is on";
+    PlayerSetting::SetPlayerUUID("other");
+    PlayerSetting::SetColorShapes(false);
+    PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
+    EXPECT_TRUE(PlayerSetting::ColorShapes()) << "another player's choice is apart";
+    PlayerSetting::onColorShapesChanged.Remove(&key);
 }
 
 TEST(PlayerSettingTest, ReadWriteGoesThroughPlayerKeys) {

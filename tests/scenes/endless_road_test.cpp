@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "app/game_controller.hpp"
+#include "app/player_setting.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/scripted_input.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_renderer.hpp"
 #include "player/block_collision_processor.hpp"
+#include "player/coin.hpp"
 #include "player/game_controller_extension.hpp"
 #include "player/player_controller.hpp"
 #include "process_state.hpp"
@@ -26,7 +30,9 @@
 #include "scenes/scene_config.hpp"
 #include "scenes/scene_registry.hpp"
 #include "scenes/templates/player_template.hpp"
+#include "ui/color_shape_marks.hpp"
 #include "world/auto_recycle_behind_target.hpp"
+#include "world/color_shape_mesh.hpp"
 #include "world/item_generator.hpp"
 #include "world/road_generator.hpp"
 
@@ -230,6 +236,57 @@ TEST_P(EndlessRoadTest, TheHorizonAndTheDeadlyZoneStopWithTheDeadPlayer) {
     run.RunUntil([] { return false; }, 1);
     for (std::size_t i = 0; i < atDeath.size(); ++i)
         EXPECT_EQ(SceneManager::GetActiveScene()->Find(carried[i])->transform().position().z, atDeath[i]) << carried[i];
+}
+
+// Every lane strip and pickup in the scene, pooled ones too, shows its
+// shape exactly while the setting is on; a pickup the one of its tint's
+// colour, the HUD's bars theirs.
+TEST_P(EndlessRoadTest, TheLaneShapesFollowTheSettingOnStripsPickupsAndBars) {
+    SceneRun run(GetParam().scene);
+    ASSERT_TRUE(run.RunUntilReady());
+    std::vector<ColorShapeMesh*> shapes;
+    auto placedPickups = [&] {
+        shapes.clear();
+        run.engine.FindObjectsOfType(shapes, true);
+        return std::count_if(shapes.begin(), shapes.end(), [](ColorShapeMesh* s) {
+            return s->gameObject().activeSelf() && s->gameObject().GetComponent<Coin>();
+        });
+    };
+    ASSERT_TRUE(run.RunUntil([&] { return placedPickups() >= 4; }, 6));
+    const auto& roadColors = run.Player().roadColors;
+    auto* hud = run.engine.FindObjectOfType<ColorShapeMarks>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_EQ(hud->marks.size(), 3u);
+
+    auto expectShown = [&](bool on) {
+        placedPickups();
+        int strips = 0, pickups = 0;
+        for (ColorShapeMesh* s : shapes) {
+            const auto& shown = s->meshFilter.Get()->mesh;
+            const bool pickup = s->gameObject().GetComponent<Coin>() != nullptr;
+            if (pickup && !s->gameObject().activeSelf()) continue;  // never placed, or back in its pool
+            const auto& shaped = s->shaped[std::size_t(s->colorIndex())];
+            ASSERT_NE(shaped, nullptr) << s->Describe();
+            EXPECT_EQ(shown, on ? shaped : s->plain) << s->Describe();
+            if (pickup) {
+                ++pickups;
+                const Color tint = s->gameObject().Find("Mesh")->GetComponent<MeshRenderer>()->material().color();
+                EXPECT_EQ(tint, roadColors[std::size_t(s->colorIndex())]->color()) << "the shape of its own colour";
+            } else {
+                ++strips;
+            }
+        }
+        EXPECT_GE(pickups, 4);
+        EXPECT_GE(strips, 9) << "three pieces' strips at least";
+        for (const auto& mark : hud->marks) EXPECT_EQ(mark.Get()->activeSelf(), on);
+    };
+    expectShown(true);
+    PlayerSetting::SetColorShapes(false);
+    expectShown(false);
+    run.RunUntil([] { return false; }, 1.5);
+    expectShown(false);
+    PlayerSetting::SetColorShapes(true);
+    expectShown(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndlessScenes, EndlessRoadTest, ::testing::ValuesIn(SCENES),

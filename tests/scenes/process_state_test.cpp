@@ -60,6 +60,7 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     int heard = 0;
     AudioManager::onVolumeChanged.Add(&heard, [&heard] { ++heard; });
     LocalAd::onAdClosed.Add(&heard, [&heard] { ++heard; });
+    PlayerSetting::onColorShapesChanged.Add(&heard, [&heard](bool) { ++heard; });
     AdManagerExtensionNormalInsertAds::tryShowAdTimes = 7;
     AdMobScript::lastPresentInterstitial = 42;
     PlayGamesPlatform::Settings().signInSucceeds = false;
@@ -89,6 +90,7 @@ TEST(ProcessState, EverythingATestChangedIsFreshAgainAfterTheReset) {
     EXPECT_EQ(AudioManager::SoundVolume(), 0.0f) << "read again from the fresh store";
     AudioManager::onVolumeChanged.Raise();
     LocalAd::onAdClosed.Raise();
+    PlayerSetting::onColorShapesChanged.Raise(false);
     EXPECT_EQ(heard, 0) << "no listener of an earlier test is called";
     EXPECT_EQ(AdManagerExtensionNormalInsertAds::tryShowAdTimes, 1);
     EXPECT_EQ(AdMobScript::lastPresentInterstitial, 0);

@@ -182,7 +182,7 @@ TEST_F(HomeScene, EnterPressesThePanelsMainButtonEscapeGoesBackAndTheArrowsFlipT
     EXPECT_TRUE(Shown(START_PANEL)) << "the title behind it stayed";
 }
 
-TEST_F(HomeScene, TheSettingsShowAndSwitchMusicSoundAndControls) {
+TEST_F(HomeScene, TheSettingsShowAndSwitchMusicSoundControlsAndShapes) {
     for (int launch = 1; launch <= 3; ++launch) Launch();
     Click(std::string(START_PANEL) + "/Setting");
     Seconds(0.5f);
@@ -198,6 +198,15 @@ TEST_F(HomeScene, TheSettingsShowAndSwitchMusicSoundAndControls) {
     Click(frame + "Sound");
     EXPECT_EQ(Label(frame + "Sound"), "Sound On");
     EXPECT_EQ(audio->CountPlayed("Toggle"), toggles + 1) << "switched on: the toggle sound";
+
+    EXPECT_EQ(Label(frame + "ColorShapes"), "Colour Shapes On");
+    ASSERT_EQ(Click(frame + "ColorShapes"), Press::Pressed);
+    EXPECT_FALSE(PlayerSetting::ColorShapes());
+    EXPECT_EQ(Label(frame + "ColorShapes"), "Colour Shapes Off");
+    EXPECT_EQ(audio->CountPlayed("Toggle"), toggles + 2);
+    Click(frame + "ColorShapes");
+    EXPECT_TRUE(PlayerSetting::ColorShapes());
+    EXPECT_EQ(Label(frame + "ColorShapes"), "Colour Shapes On");
 
     Click(frame + "Music");
     EXPECT_EQ(Label(frame + "Music"), "Music Off");

@@ -235,5 +235,25 @@ TEST_F(HomeSimTest, APlayerGoesFromLaunchIntoARunAndBackHomeWithClicksAlone) {
     EXPECT_EQ(report["home"]["tune"], "MenuMusic");
 }
 
+TEST_F(HomeSimTest, TheColourShapesSwitchTurnsThemOffForLaterLaunchesAndOnAgain) {
+    const std::string toSettings =
+        "1.5 click:UI/GameControlPanel/Panel/Close\n"
+        "2.0 click:UI/HomeHUD/StartPanel/Setting\n";
+    const std::string row = "UI/HomeHUD/SettingPanel/Frame/ColorShapes";
+    auto label = [&](const Json& report) -> Json {
+        for (const auto& b : report["home"]["buttons"])
+            if (b["path"] == row) return b["label"];
+        return nullptr;
+    };
+    const Json first = Launch(toSettings + "3.0 click:" + row + "\n", {"--seconds", "3.5"});
+    EXPECT_EQ(first["clicks"].back()["result"], "pressed");
+    EXPECT_EQ(label(first), "Colour Shapes Off");
+
+    const Json second = Launch(toSettings, {"--seconds", "3"});
+    EXPECT_EQ(label(second), "Colour Shapes Off") << "stored for the next launch";
+    const Json third = Launch(toSettings + "3.0 click:" + row + "\n", {"--seconds", "3.5"});
+    EXPECT_EQ(label(third), "Colour Shapes On");
+}
+
 }  // namespace
 }  // namespace prism

@@ -1,4 +1,5 @@
-// The game's once-per-process flags, the edition and the player id.
+// The game's once-per-process flags, the edition, the player id and the
+// listeners of the colour-shapes setting.
 #include "app/game_edition.hpp"
 #include "app/player_setting.hpp"
 #include "app/producer_splash.hpp"
@@ -13,6 +14,7 @@ const bool registered = AddStateReset([] {
     ProducerSplash::splashShown = false;
     RequestAndroidPermission::requested = false;
     PlayerSetting::SetPlayerUUID(PlayerSetting::DEFAULT_UUID);
+    PlayerSetting::onColorShapesChanged.Clear();
     RateHelper::ForgetProcessState();
     GameEdition::Set(GameEdition::Edition::Desktop);
     ReplayWatch::SetSpeed(1);
