@@ -48,7 +48,7 @@ public:
     static constexpr const char* OUTLINE_SPRITE = "StyleOutline";
     // Buttons, panels and icons every screen relies on; a style without one is refused.
     static constexpr const char* REQUIRED_BUTTONS[] = {"primary", "secondary"};
-    static constexpr const char* REQUIRED_PANELS[] = {"modal", "hud", "shade"};
+    static constexpr const char* REQUIRED_PANELS[] = {"modal", "hud", "shade", "card"};
     static constexpr const char* REQUIRED_ICONS[] = {"home", "replay", "rank",  "share",
                                                      "settings", "sound", "music", "pause"};
 

@@ -9,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/sprite_registry.hpp"
 #include "scenes/templates/diamonds_hud_layout.hpp"
@@ -17,8 +18,6 @@
 namespace prism {
 namespace {
 
-constexpr Color SHADE_COLOR{0, 0, 0, 0.7f};
-constexpr Color FRAME_COLOR{0.12f, 0.13f, 0.2f, 0.96f};
 constexpr Color TEXT_COLOR = Color::white();
 constexpr Color TIPS_COLOR{0.75f, 0.78f, 0.9f};
 constexpr Color BAR_TRACK_COLOR{0, 0, 0, 0.45f};
@@ -39,10 +38,12 @@ Slider& BuildProgressBar(GameObject& frame) {
     GameObject& bar =
         PlaceUIObject("LoadingAdProgress", frame, {0.5f, 0}, {0.5f, 0}, {0, 140}, {520, 18}).gameObject();
     auto& track = bar.AddComponent<Image>();
+    track.sprite = UiStyle::PLATE_SPRITE;
     track.color = BAR_TRACK_COLOR;
     track.raycastTarget = false;
     RectTransform& fillRect = StretchUIObject("Fill", StretchUIObject("Fill Area", bar, 3).gameObject());
     auto& fill = fillRect.gameObject().AddComponent<Image>();
+    fill.sprite = UiStyle::PLATE_SPRITE;
     fill.color = BAR_FILL_COLOR;
     fill.raycastTarget = false;
     auto& slider = bar.AddComponent<Slider>();
@@ -59,13 +60,11 @@ TemplateRef DiamondsCDPanelTemplate() {
         rt.SetAnchors({0, 0}, {1, 1});
         rt.SetSizeDelta({0, 0});
         // The shade catches every tap, so nothing behind the panel reacts.
-        o.AddComponent<Image>().color = SHADE_COLOR;
+        o.AddComponent<Image>().color = UiStyle::Shared().Panel("shade").fill;
         auto& panel = o.AddComponent<DiamondsCDPanel>();
 
         GameObject& frame = PlaceUIObject("Frame", o, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
-        auto& plate = frame.AddComponent<Image>();
-        plate.sprite = SpriteRegistry::ROUNDED_RECT;
-        plate.color = FRAME_COLOR;
+        AddPanelPlate(frame, "modal");
 
         panel.diamondHud = &BuildDiamondsHUD(frame, {0.5f, 1}, {0.5f, 1}, {0, -40});
 

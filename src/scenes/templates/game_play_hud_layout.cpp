@@ -8,6 +8,7 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/sprite_registry.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/templates/lane_colors.hpp"
 #include "scenes/templates/ui_layout.hpp"
 #include "ui/color_shape_marks.hpp"
@@ -32,10 +33,7 @@ constexpr float SHAPE_SIZE = 30;
 constexpr Color SHAPE_COLOR{1, 1, 1, 0.95f};
 constexpr Vec2 BAR_SIZE{420, 36};
 constexpr float BAR_SPACING = 56;
-constexpr Color BAR_BACKGROUND{0, 0, 0, 0.45f};
 constexpr Color DISTANCE_COLOR = Color::white();
-// HUD text is outlined so it reads over sky, sun and road alike.
-constexpr float TEXT_OUTLINE = 4;
 // The banner starts invisible; its clip fades it in and out.
 constexpr Color COMBO_COLOR{1.00f, 0.82f, 0.25f, 0};
 
@@ -44,11 +42,13 @@ Slider& BuildBar(GameObject& bars, int index, ColorShapeMarks& marks) {
     GameObject& bar =
         PlaceUIObject(look.name, bars, {0, 1}, {0, 1}, {0, -BAR_SPACING * float(index)}, BAR_SIZE).gameObject();
     auto& background = StretchUIObject("Background", bar).gameObject().AddComponent<Image>();
-    background.color = BAR_BACKGROUND;
+    background.sprite = UiStyle::PLATE_SPRITE;
+    background.color = UiStyle::Shared().Panel("hud").fill;
     background.raycastTarget = false;
     GameObject& area = StretchUIObject("Fill Area", bar, 4).gameObject();
     RectTransform& fillRect = StretchUIObject("Fill", area);
     auto& fill = fillRect.gameObject().AddComponent<Image>();
+    fill.sprite = UiStyle::PLATE_SPRITE;
     fill.color = look.fill;
     fill.raycastTarget = false;
 
@@ -74,13 +74,12 @@ GameObject& BuildGamePlayHUD(GameObject& canvas) {
     auto& controller = hud.AddComponent<GamePlayHUDController>();
 
     GameObject& distance = PlaceUIObject("Distance", hud, {0.5f, 1}, {0.5f, 1}, {0, -30}, {800, 130}).gameObject();
-    controller.distanceText = &AddLabel(distance, "0", 110, TextAnchor::UpperCenter, DISTANCE_COLOR);
-    controller.distanceText.Get()->outlineWidth = TEXT_OUTLINE;
+    // HUD text is outlined so it reads over sky, sun and road alike.
+    controller.distanceText = &OutlineText(AddLabel(distance, "0", 110, TextAnchor::UpperCenter, DISTANCE_COLOR));
 
     // Above the road, over the horizon, out of the stretch where obstacles approach.
     GameObject& combo = PlaceUIObject("Combo", hud, {0.5f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {800, 110}).gameObject();
-    controller.comboText = &AddLabel(combo, "", 80, TextAnchor::MiddleCenter, COMBO_COLOR);
-    controller.comboText.Get()->outlineWidth = TEXT_OUTLINE;
+    controller.comboText = &OutlineText(AddLabel(combo, "", 80, TextAnchor::MiddleCenter, COMBO_COLOR));
     combo.AddComponent<Animator>().AddClip(AnimationClip::FromJson(ReadContentFile(COMBO_BANNER_CLIP)));
 
     GameObject& bars = PlaceUIObject("CollectedBars", hud, {0, 1}, {0, 1}, {40, -40},

@@ -9,6 +9,7 @@
 #include "platform/ui/canvas_scaler.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/select_game_panel_layout.hpp"
 #include "scenes/templates/setting_panel_layout.hpp"
@@ -38,7 +39,7 @@ GameObject& BuildHomeUI(const HomeUISettings& settings) {
     auto& home = ui.AddComponent<HomeController>();
     ui.AddComponent<GameControlPanelStarter>().autoShowPanelBeforeLaunchTimes =
         settings.autoShowPanelBeforeLaunchTimes;
-    StretchUIObject("Background", ui).gameObject().AddComponent<Image>().color = home_style::BACKGROUND;
+    StretchUIObject("Background", ui).gameObject().AddComponent<Image>().color = UiStyle::Shared().Palette("background");
 
     GameObject& hud = StretchUIObject(HomeController::HOME_HUD_CHILD, ui).gameObject();
     BuildStartPanel(hud, home, settings.wealthBoard);

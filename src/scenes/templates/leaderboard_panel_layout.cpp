@@ -6,6 +6,7 @@
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/sprite_registry.hpp"
 #include "platform/ui/text.hpp"
@@ -19,15 +20,12 @@ namespace {
 
 using Panel = CustomLeaderboardPanel;
 
-constexpr Color SHADE_COLOR{0.04f, 0.05f, 0.09f, 0.75f};
-constexpr Color FRAME_COLOR{0.13f, 0.15f, 0.23f, 0.97f};
 constexpr Color LIST_COLOR{0.08f, 0.09f, 0.15f, 1};
 constexpr Color ROW_COLOR{1, 1, 1, 0.06f};
 constexpr Color TITLE_COLOR = Color::white();
 constexpr Color TEXT_COLOR{0.9f, 0.92f, 0.97f};
 constexpr Color RANK_COLOR{1.0f, 0.85f, 0.35f};
 constexpr Color PICTURE_COLOR{0.55f, 0.8f, 1.0f};
-constexpr Color EDITOR_COLOR{0.18f, 0.2f, 0.3f, 1};
 constexpr Color INPUT_COLOR{1, 1, 1, 1};
 constexpr Color INPUT_TEXT_COLOR{0.1f, 0.1f, 0.15f};
 constexpr Color PLACEHOLDER_COLOR{0.55f, 0.55f, 0.6f};
@@ -51,8 +49,8 @@ struct Metrics {
 
 // Short of the screen's height by a banner at the top and at the bottom.
 constexpr Metrics TALL{"Tall", {768, 1170}, 2.5f, Panel::TALL_CELL_HEIGHT, 32, 22, 30, 26, {200, 64}, 24, 0};
-// Raised clear of a banner along the bottom edge.
-constexpr Metrics WIDE{"Wide", {1400, 920}, 1.0f, Panel::WIDE_CELL_HEIGHT, 64, 38, 52, 40, {300, 96}, 36, 40};
+// Clear of a banner along the top edge (Home) or the bottom edge (game over).
+constexpr Metrics WIDE{"Wide", {1400, 770}, 1.0f, Panel::WIDE_CELL_HEIGHT, 64, 38, 52, 40, {300, 96}, 36, 0};
 
 Text& AddLocalizedLabel(GameObject& object, const char* term, int fontSize, TextAnchor alignment, Color color) {
     Text& text = AddLabel(object, "", fontSize, alignment, color);
@@ -101,13 +99,11 @@ TemplateRef RowTemplate(const Metrics& m) {
 EditPlayerNamePanel& BuildNameEditor(GameObject& frame, const Metrics& m) {
     // Over the whole frame, so nothing behind it takes a tap while it is open.
     GameObject& editor = StretchUIObject("EditPlayerNamePanel", frame).gameObject();
-    editor.AddComponent<Image>().color = SHADE_COLOR;
+    editor.AddComponent<Image>().color = UiStyle::Shared().Panel("shade").fill;
     GameObject& box = PlaceUIObject("Box", editor, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                     {m.frame.x * 0.85f, m.button.y * 4.5f})
                           .gameObject();
-    Image& boxImage = box.AddComponent<Image>();
-    boxImage.color = EDITOR_COLOR;
-    boxImage.sprite = SpriteRegistry::ROUNDED_RECT;
+    AddPanelPlate(box, "modal");
     GameObject& prompt = PlaceUIObject("Prompt", box, {0.5f, 1}, {0.5f, 1}, {0, -m.margin * 0.5f},
                                        {m.frame.x * 0.8f, m.button.y})
                              .gameObject();
@@ -143,13 +139,11 @@ void BuildPanel(GameObject& root, const Metrics& m) {
     root.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1});
     root.GetComponent<RectTransform>()->SetSizeDelta({0, 0});
     // The shade catches every tap, so nothing behind the screen reacts.
-    root.AddComponent<Image>().color = SHADE_COLOR;
+    root.AddComponent<Image>().color = UiStyle::Shared().Panel("shade").fill;
     RectTransform& frameRect = PlaceUIObject("Frame", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, m.raise}, m.frame);
     GameObject& frame = frameRect.gameObject();
     frame.transform().localScale = {m.scale, m.scale, 1};
-    Image& frameImage = frame.AddComponent<Image>();
-    frameImage.color = FRAME_COLOR;
-    frameImage.sprite = SpriteRegistry::ROUNDED_RECT;
+    AddPanelPlate(frame, "modal");
 
     auto& panel = root.AddComponent<Panel>();
     panel.itemTemplate = RowTemplate(m);
@@ -169,7 +163,9 @@ void BuildPanel(GameObject& root, const Metrics& m) {
     listRect.SetSizeDelta({-2 * m.margin, -(top + bottom)});
     listRect.SetAnchoredPosition({0, (bottom - top) / 2});
     GameObject& list = listRect.gameObject();
-    list.AddComponent<Image>().color = LIST_COLOR;
+    Image& listImage = list.AddComponent<Image>();
+    listImage.sprite = UiStyle::PLATE_SPRITE;
+    listImage.color = LIST_COLOR;
     list.AddComponent<RectMask>();
     auto& scroll = list.AddComponent<ScrollRect>();
     RectTransform& content = *CreateUIObject("Content", &list).GetComponent<RectTransform>();

@@ -12,6 +12,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/sprite_registry.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/templates/diamonds_hud_layout.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/home_widgets.hpp"
@@ -38,7 +39,7 @@ Image& AddImage(GameObject& o, const char* sprite, Color color) {
 void BuildLock(GameObject& card, EndlessSunsetLoader& loader) {
     const float y = -40;
     GameObject& lock = PlaceUIObject("Lock3", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {560, 150}).gameObject();
-    AddImage(lock, SpriteRegistry::ROUNDED_RECT, LOCK_COLOR);
+    AddImage(lock, UiStyle::PLATE_SPRITE, LOCK_COLOR);
     lock.AddComponent<AudioSource>().clip = AudioClipLibrary::Shared().Get(UNLOCK_CLIP);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Lock" + std::to_string(i);
@@ -48,7 +49,7 @@ void BuildLock(GameObject& card, EndlessSunsetLoader& loader) {
         AddImage(piece, SpriteRegistry::DIAMOND, DIAMOND_COLORS[std::size_t(i)]);
         GameObject& price = PlaceUIObject("Price", piece, {1, 0.5f}, {0, 0.5f}, {4, 0}, {70, 70}).gameObject();
         AddLabel(price, "x" + std::to_string(EndlessSunsetLoader::ENTRY_COST[std::size_t(i)]), 44,
-                 TextAnchor::MiddleLeft, home_style::TITLE);
+                 TextAnchor::MiddleLeft, UiStyle::Shared().Palette("white"));
         loader.lockItems.push_back(&piece);
     }
     loader.lockItems.push_back(&lock);
@@ -84,11 +85,12 @@ TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
     return MakeTemplate(config.name, [config, kind](GameObject& o) {
         auto& rt = o.AddComponent<RectTransform>();
         rt.SetSizeDelta(CARD_SIZE);
-        AddImage(o, SpriteRegistry::ROUNDED_RECT, config.color);
-        BuildTermText("Title", o, {0.5f, 1}, {0, -80}, {1000, 110}, config.title.c_str(), home_style::HEADING_FONT,
-                      home_style::TITLE);
+        // The card's own colour in the style's frame.
+        AddPanelPlate(o, "card").color = config.color;
+        OutlineText(BuildTermText("Title", o, {0.5f, 1}, {0, -80}, {1000, 110}, config.title.c_str(),
+                                  home_style::HEADING_FONT, UiStyle::Shared().Palette("white")));
         BuildTermText("Text", o, {0.5f, 1}, {0, -200}, {1000, 120}, config.text.c_str(), home_style::DETAIL_FONT,
-                      home_style::TITLE);
+                      UiStyle::Shared().Palette("white"));
         SelectGamePanelSceneLoader& loader = AddLoader(o, kind);
         loader.scene = config.scene;
 
@@ -100,7 +102,7 @@ TemplateRef ModeCardTemplate(const ModeCardConfig& config) {
         GameObject& indicator =
             PlaceUIObject(AnimationSceneLoader::INDICATOR_CHILD, o, {0.5f, 0}, {0.5f, 0.5f}, {360, 110}, {110, 110})
                 .gameObject();
-        AddImage(indicator, SpriteRegistry::STAR, home_style::TITLE);
+        AddImage(indicator, SpriteRegistry::STAR, UiStyle::Shared().Palette("white"));
         o.AddComponent<AnimationSceneLoader>().openSceneAfterDone = config.openSceneAfterDone;
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/l10n/localization_manager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/home_widgets.hpp"
 #include "scenes/templates/ui_layout.hpp"
@@ -19,7 +20,7 @@ TemplateRef RateAlertPanelTemplate(bool wide) {
                 .gameObject();
         // Shown as the template's own text when the prompt comes without one.
         AddLabel(message, LocalizationManager::GetTranslation("RateAskGooglePlayTips"), home_style::DETAIL_FONT,
-                 TextAnchor::MiddleCenter, home_style::TITLE);
+                 TextAnchor::MiddleCenter, UiStyle::Shared().Palette("white"));
         auto& panel = o.AddComponent<RateAlertPanel>();
         const float spread = wide ? 260 : 0;
         const float yesY = wide ? 110 : 260;

@@ -36,7 +36,7 @@ GameObject& BuildReplayWatchPanel(GameObject& canvas) {
                                       {BUTTON_SPACING * float(SPEED_BUTTONS.size()), 220})
                             .gameObject();
     GameObject& title = PlaceUIObject("Title", panel, {0, 1}, {0, 1}, {0, 0}, {480, 90}).gameObject();
-    AddLabel(title, "", 64, TextAnchor::MiddleLeft, TITLE_COLOR);
+    OutlineText(AddLabel(title, "", 64, TextAnchor::MiddleLeft, TITLE_COLOR));
     title.AddComponent<Localize>().SetTerm("Watch");
     for (std::size_t i = 0; i < SPEED_BUTTONS.size(); ++i) {
         const SpeedButton& entry = SPEED_BUTTONS[i];

@@ -16,26 +16,18 @@
 #include "scenes/templates/diamonds_hud_layout.hpp"
 #include "scenes/templates/reward_anim_panel_template.hpp"
 #include "scenes/templates/ui_layout.hpp"
-#include "ui_helpers/button_click_effect.hpp"
 
 namespace prism {
 namespace {
 
 using Panel = SelectCheckPointPanel;
 
-constexpr Color PLATE_COLOR{1, 1, 1, 0.9f};
-constexpr Color LABEL_COLOR{0.15f, 0.16f, 0.22f};
-constexpr Color GRID_COLOR{0.06f, 0.07f, 0.12f, 0.72f};
-constexpr Color LEVEL_COLOR{0.93f, 0.95f, 1.0f};
-constexpr Color LEVEL_LABEL_COLOR{0.12f, 0.14f, 0.24f};
 constexpr Color FRAME_COLOR{1.0f, 0.8f, 0.15f};
 constexpr Color LOCK_COLOR{0.35f, 0.37f, 0.45f};
-constexpr Color START_COLOR{1.0f, 0.8f, 0.2f};
 constexpr Color TEXT_COLOR = Color::white();
 constexpr Color TIPS_COLOR{1.0f, 0.85f, 0.3f};
 constexpr Color STAR_COLOR{1.0f, 0.82f, 0.15f};
 constexpr Color NO_STAR_COLOR{0.55f, 0.57f, 0.65f, 0.55f};
-constexpr Color STATUS_PLATE_COLOR{0.06f, 0.07f, 0.12f, 0.6f};
 
 constexpr int GRID_COLUMNS = 3;
 constexpr Vec2 LEVEL_SIZE{170, 170};
@@ -45,7 +37,7 @@ constexpr float FRAME_MARGIN = 16;
 constexpr Vec2 LOCK_SIZE{104, 104};
 constexpr int LEVEL_FONT_SIZE = 92;
 constexpr Vec2 TOP_BUTTON_SIZE{260, 120};
-constexpr int TOP_FONT_SIZE = 60;
+constexpr int TOP_FONT_SIZE = 52;
 constexpr Vec2 START_SIZE{460, 170};
 constexpr int START_FONT_SIZE = 88;
 constexpr float RIGHT_MARGIN = 70;
@@ -61,10 +53,11 @@ constexpr const char* RANK_TERM = "Rank";
 constexpr const char* SCORE_TERM = "CheckPointTotalScore";
 constexpr const char* UNLOCK_CLIP = "Unlock";
 
-Button& BuildTopButton(GameObject& panel, const char* name, float x, const char* term) {
+Button& BuildTopButton(GameObject& panel, const char* name, float x, const char* term, const char* icon) {
     GameObject& object = PlaceUIObject(name, panel, {0, 1}, {0, 1}, {x, -40}, TOP_BUTTON_SIZE).gameObject();
     Button& button = AddLabelledButton(object, "secondary", TOP_FONT_SIZE);
     object.Find("Label")->AddComponent<Localize>().SetTerm(term);
+    AddButtonIcon(button, icon, IconPlace::BesideLabel);
     return button;
 }
 
@@ -81,17 +74,14 @@ void BuildLevelButton(GameObject& grid, const CheckPointLevel& level, int index)
     const Vec2 at{GRID_PADDING + LEVEL_CELL.x * (float(column) + 0.5f), -GRID_PADDING - LEVEL_CELL.y * (float(row) + 0.5f)};
     GameObject& object =
         PlaceUIObject(LEVEL_BUTTON_PREFIX + level.label, grid, {0, 1}, {0.5f, 0.5f}, at, LEVEL_SIZE).gameObject();
-    auto& plate = object.AddComponent<Image>();
-    plate.sprite = SpriteRegistry::ROUNDED_RECT;
-    plate.color = LEVEL_COLOR;
-    object.AddComponent<Button>();
-    object.AddComponent<ButtonClickEffect>().effectClip = AudioClipLibrary::Shared().Get("Click");
+    AddLabelledButton(object, "secondary", LEVEL_FONT_SIZE);
+    GameObject& text = *object.Find("Label");
+    text.name = CheckPointButton::TEXT_CHILD;
+    text.GetComponent<Text>()->SetText(level.label);
 
     GameObject& border = StretchUIObject(CheckPointButton::BORDER_CHILD, object, -FRAME_MARGIN).gameObject();
     AddPicture(border, SpriteRegistry::ROUNDED_FRAME, FRAME_COLOR);
     border.SetActive(false);
-    GameObject& text = StretchUIObject(CheckPointButton::TEXT_CHILD, object).gameObject();
-    AddLabel(text, level.label, LEVEL_FONT_SIZE, TextAnchor::MiddleCenter, LEVEL_LABEL_COLOR);
     GameObject& lock =
         PlaceUIObject(CheckPointButton::LOCKED_CHILD, object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, LOCK_SIZE).gameObject();
     AddPicture(lock, SpriteRegistry::LOCK, LOCK_COLOR);
@@ -106,9 +96,7 @@ void BuildLevelGrid(GameObject& panel, const std::vector<CheckPointLevel>& level
     const int rows = (int(levels.size()) + GRID_COLUMNS - 1) / GRID_COLUMNS;
     const Vec2 size{2 * GRID_PADDING + LEVEL_CELL.x * GRID_COLUMNS, 2 * GRID_PADDING + LEVEL_CELL.y * float(rows)};
     GameObject& grid = PlaceUIObject(LEVEL_BUTTONS_NAME, panel, {0, 0.5f}, {0, 0.5f}, {40, -60}, size).gameObject();
-    auto& plate = grid.AddComponent<Image>();
-    plate.sprite = SpriteRegistry::ROUNDED_RECT;
-    plate.color = GRID_COLOR;
+    AddPanelPlate(grid, "hud");
     for (std::size_t i = 0; i < levels.size(); ++i) BuildLevelButton(grid, levels[i], int(i));
 }
 
@@ -118,7 +106,7 @@ void BuildStatus(GameObject& panel, Panel& controller) {
     const float bottom = START_BOTTOM + START_SIZE.y + 30;
     GameObject& plate = PlaceUIObject("StatusPlate", panel, {1, 0}, {1, 0}, {-RIGHT_MARGIN, bottom}, STATUS_SIZE)
                             .gameObject();
-    AddPicture(plate, SpriteRegistry::ROUNDED_RECT, STATUS_PLATE_COLOR);
+    AddPanelPlate(plate, "hud");
     GameObject& status = StretchUIObject("StatusText", plate).gameObject();
     controller.statusText = &AddLabel(status, "", 110, TextAnchor::MiddleCenter, TEXT_COLOR);
     GameObject& stars = StretchUIObject("FinishStars", plate).gameObject();
@@ -153,27 +141,26 @@ SelectCheckPointPanel& BuildSelectCheckPointPanel(GameObject& canvas, const std:
     }
 
     BuildLevelGrid(panel, levels);
-    Button& home = BuildTopButton(panel, "HomeButton", 40, HOME_TERM);
+    Button& home = BuildTopButton(panel, "HomeButton", 40, HOME_TERM, "home");
     home.onClick.Add(&controller, &Panel::OnClickHome);
     controller.homeButton = &home;
-    Button& rank = BuildTopButton(panel, "RankButton", 40 + TOP_BUTTON_SIZE.x + 30, RANK_TERM);
+    Button& rank = BuildTopButton(panel, "RankButton", 40 + TOP_BUTTON_SIZE.x + 30, RANK_TERM, "rank");
     rank.onClick.Add(&controller, &Panel::OnClickRank);
     controller.rankButton = &rank;
 
     GameObject& scorePlate =
         PlaceUIObject("ScorePlate", panel, {0.5f, 1}, {0.5f, 1}, {-80, -40}, {520, 110}).gameObject();
-    AddPicture(scorePlate, SpriteRegistry::ROUNDED_RECT, STATUS_PLATE_COLOR);
+    AddPanelPlate(scorePlate, "hud");
     GameObject& score = StretchUIObject("ScoreText", scorePlate).gameObject();
     controller.scoreText = &AddTermLabel(score, SCORE_TERM, 54, TextAnchor::MiddleCenter, TEXT_COLOR);
     GameObject& diamondsPlate =
         PlaceUIObject("DiamondsPlate", panel, {1, 1}, {1, 1}, {-40, -40}, {700, 110}).gameObject();
-    AddPicture(diamondsPlate, SpriteRegistry::ROUNDED_RECT, STATUS_PLATE_COLOR);
+    AddPanelPlate(diamondsPlate, "hud");
     BuildDiamondsHUD(diamondsPlate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
 
     GameObject& start =
         PlaceUIObject("StartButton", panel, {1, 0}, {1, 0}, {-RIGHT_MARGIN, START_BOTTOM}, START_SIZE).gameObject();
     Button& startButton = AddLabelledButton(start, "primary", START_FONT_SIZE);
-    start.GetComponent<Image>()->sprite = SpriteRegistry::ROUNDED_RECT;
     start.Find("Label")->AddComponent<Localize>().SetTerm(START_TERM);
     startButton.onClick.Add(&controller, &Panel::OnClickStart);
     controller.startButton = &startButton;

@@ -52,6 +52,7 @@ GameObject& BuildSelectGamePanel(GameObject& homeHud, HomeController& home, std:
     prev.onClick.Add(&selection, &SelectGamePanel::PrevScene);
     next.onClick.Add(&selection, &SelectGamePanel::NextScene);
     Button& back = BuildTermButton("Home", controls, {0, 1}, {220, -110}, {340, 120}, "Home", "secondary");
+    AddButtonIcon(back, "home", IconPlace::BesideLabel);
     back.onClick.Add(&selection, &SelectGamePanel::OnClickHome);
     AddKeyShortcut(back, KeyCode::Escape);
 

@@ -4,6 +4,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "scenes/templates/home_ui_style.hpp"
 #include "scenes/templates/home_widgets.hpp"
 #include "scenes/templates/ui_layout.hpp"
@@ -35,7 +36,7 @@ GameObject& BuildSettingPanel(GameObject& homeHud, HomeController& home) {
     GameObject& frame = PlaceUIObject("Frame", panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, FRAME_SIZE).gameObject();
     AddPanelPlate(frame, "modal");
     BuildTermText("Title", frame, {0.5f, 1}, {0, -80}, {900, 110}, "Settings", home_style::HEADING_FONT,
-                  home_style::TITLE);
+                  UiStyle::Shared().Palette("white"));
 
     auto& settings = panel.AddComponent<SettingPanel>();
     settings.homeController = &home;

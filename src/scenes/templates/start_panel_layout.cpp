@@ -22,6 +22,7 @@ namespace {
 using Type = SoundButton::SoundButtonType;
 constexpr const char* TITLE_TERM = "GameTitle";
 constexpr int LOGO_FONT = 150;
+constexpr int ROW_FONT = 52;
 
 struct RowButton {
     const char* name;
@@ -66,7 +67,7 @@ void BuildLogo(GameObject& panel) {
         AddTermLabel(ghost, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, style.Palette(LANES[i]));
     }
     GameObject& name = StretchUIObject("Name", logo).gameObject();
-    OutlineText(AddTermLabel(name, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, home_style::TITLE));
+    OutlineText(AddTermLabel(name, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, UiStyle::Shared().Palette("white")));
     for (int i = 0; i < 3; ++i) {
         GameObject& stripe = PlaceUIObject("Stripe" + std::to_string(i), logo, {0.5f, 0}, {0.5f, 1},
                                            {220 * float(i - 1), -14}, {200, 20})
@@ -104,6 +105,8 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std
         Button& button = BuildTermButton(ROW[i].name, panel, {0.5f, 0}, {x, rowY}, home_style::ROW_BUTTON,
                                          ROW[i].term, "secondary");
         button.onClick.Add(&startPanel, ROW[i].onClick);
+        // A size smaller than a lone label's, so the longest fits beside its icon.
+        button.gameObject().Find("Label")->GetComponent<Text>()->fontSize = ROW_FONT;
         AddButtonIcon(button, ROW[i].icon, IconPlace::BesideLabel);
     }
 
