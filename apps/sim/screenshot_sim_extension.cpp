@@ -18,17 +18,17 @@ namespace prism {
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr int WIDTH = 1280, HEIGHT = 720;
 constexpr double TIME_EPSILON = 1e-9;
 
 // Made when the run starts and gone when it ends, before the engine is; only
 // the frame pictured is drawn.
 class SimCamera {
 public:
-    SimCamera(std::string file, double after) : file_(std::move(file)), after_(after) {
+    SimCamera(std::string file, double after, int width, int height)
+        : file_(std::move(file)), after_(after), width_(width), height_(height) {
         std::unique_ptr<GlContext> context;
         try {
-            context = GlContext::CreateOffscreen(WIDTH, HEIGHT);
+            context = GlContext::CreateOffscreen(width, height);
         } catch (const GlContextError& e) {
             throw std::runtime_error(std::string("--screenshot needs an offscreen GL context: ") + e.what());
         }
@@ -42,8 +42,13 @@ public:
     // The run is over: a picture not taken yet is of its last frame.
     Json Report() {
         if (!taken_) Take();
-        return Json{{"file", file_}, {"gameTime", time_}, {"width", WIDTH}, {"height", HEIGHT},
-                    {"renderer", description_}, {"drawCalls", drawCalls_}};
+        return Json{{"file", file_},
+                    {"gameTime", time_},
+                    {"width", width_},
+                    {"height", height_},
+                    {"renderer", description_},
+                    {"drawCalls", stats_.drawCalls},
+                    {"uiDrawCalls", stats_.uiDrawCalls}};
     }
 
 private:
@@ -53,17 +58,18 @@ private:
         ScreenCapture::CaptureScreenshot(file_);
         time_ = Time::unscaledTime();
         description_ = renderer_->description();
-        drawCalls_ = renderer_->stats().drawCalls;
+        stats_ = renderer_->stats();
     }
 
     std::string file_;
     double after_;
+    int width_, height_;
     CanvasDrawSource canvas_;
     std::unique_ptr<GlRenderer> renderer_;
     bool taken_ = false;
     double time_ = 0;
     std::string description_;
-    int drawCalls_ = 0;
+    RenderStats stats_;
 };
 
 class ScreenshotSimExtension final : public SimExtension {
@@ -76,7 +82,8 @@ public:
     }
     void Start(SimSession& session) override {
         const SimOptions& options = session.Options();
-        if (options.screenshot) camera.emplace(*options.screenshot, options.screenshotAfter);
+        if (options.screenshot)
+            camera.emplace(*options.screenshot, options.screenshotAfter, options.screenWidth, options.screenHeight);
     }
     void AfterFrame(SimSession&) override {
         if (camera) camera->AfterFrame();

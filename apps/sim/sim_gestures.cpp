@@ -17,7 +17,7 @@ ScriptedInput& SimGestures::Device(SimSession& session) {
     } else {
         device = &ScriptedInput::Install(session.GetEngine());
     }
-    device->SetScreenSize(int(SIM_SCREEN_WIDTH), int(SIM_SCREEN_HEIGHT));
+    device->SetScreenSize(session.Options().screenWidth, session.Options().screenHeight);
     // Touches reach the buttons under them, as on a device.
     session.GetEngine().GetOrAddSystem<UiInputModule>();
     return *device;
@@ -35,7 +35,7 @@ void SimGestures::Swipe(const SimInputAction& action, SimSession& session) {
     const std::optional<SwipeDirection> direction = ParseSwipeDirection(action.argument);
     if (!direction)
         throw std::invalid_argument("sim input line " + std::to_string(action.line) + ": no swipe " + action.argument);
-    const Vec2 centre{SIM_SCREEN_WIDTH / 2, SIM_SCREEN_HEIGHT / 2};
+    const Vec2 centre = session.ScreenSize() * 0.5f;
     Stroke(centre, centre + SwipeDirectionVector(*direction) * SWIPE_LENGTH, session);
 }
 

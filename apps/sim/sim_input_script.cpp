@@ -28,7 +28,7 @@ bool OneOf(std::string_view value, const std::array<std::string_view, N>& choice
 }
 
 // Fills `action` from the text after T, or returns why it cannot.
-std::string ParseAction(std::string_view text, SimInputAction& action) {
+std::string ParseAction(std::string_view text, SimInputAction& action, Vec2 screen) {
     using Kind = SimInputAction::Kind;
     action.text = std::string(text);
     if (text == "pause") { action.kind = Kind::Pause; return ""; }
@@ -54,8 +54,9 @@ std::string ParseAction(std::string_view text, SimInputAction& action) {
         auto x = comma == std::string_view::npos ? std::nullopt : ParseDecimal(std::string(Trim(arg.substr(0, comma))));
         auto y = comma == std::string_view::npos ? std::nullopt : ParseDecimal(std::string(Trim(arg.substr(comma + 1))));
         if (!x || !y) return "tap needs X,Y in pixels, not \"" + std::string(arg) + "\"";
-        if (*x < 0 || *x > SIM_SCREEN_WIDTH || *y < 0 || *y > SIM_SCREEN_HEIGHT)
-            return "tap " + std::string(arg) + " is outside the 1280x720 screen";
+        if (*x < 0 || *x > screen.x || *y < 0 || *y > screen.y)
+            return "tap " + std::string(arg) + " is outside the " + std::to_string(int(screen.x)) + "x" +
+                   std::to_string(int(screen.y)) + " screen";
         action.point = {float(*x), float(*y)};
         return "";
     }
@@ -81,7 +82,7 @@ std::string ParseAction(std::string_view text, SimInputAction& action) {
 
 }  // namespace
 
-std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source) {
+std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source, Vec2 screen) {
     std::vector<SimInputAction> actions;
     int lineNo = 0;
     while (!text.empty() || lineNo == 0) {
@@ -102,7 +103,7 @@ std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std
         auto time = ParseDecimal(timeText);
         if (!time || *time < 0) fail("the time \"" + timeText + "\" is not a non-negative number of seconds");
         action.time = *time;
-        if (std::string why = ParseAction(Trim(line.substr(space)), action); !why.empty()) fail(why);
+        if (std::string why = ParseAction(Trim(line.substr(space)), action, screen); !why.empty()) fail(why);
         actions.push_back(std::move(action));
     }
     std::stable_sort(actions.begin(), actions.end(),
@@ -110,7 +111,7 @@ std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std
     return actions;
 }
 
-std::vector<SimInputAction> LoadSimInputScript(const std::string& path) {
+std::vector<SimInputAction> LoadSimInputScript(const std::string& path, Vec2 screen) {
     std::error_code ec;
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path, ec)) throw SimUsageError("cannot read the input file \"" + path + "\"");
@@ -121,7 +122,7 @@ std::vector<SimInputAction> LoadSimInputScript(const std::string& path) {
     if (text.size() > MAX_SIM_INPUT_SCRIPT_BYTES)
         throw SimUsageError("the input file \"" + path + "\" is larger than " +
                             std::to_string(MAX_SIM_INPUT_SCRIPT_BYTES) + " bytes; a script is a list of timed actions");
-    return ParseSimInputScript(text, path);
+    return ParseSimInputScript(text, path, screen);
 }
 
 }  // namespace prism

@@ -3,7 +3,7 @@
 // time in seconds. '#' lines and empty lines are ignored. Actions:
 //   key:A | key:D | key:Space | key:Escape | key:Return | key:LeftArrow | key:RightArrow
 //   swipe:left|right|up|down|upleft|upright|downleft|downright
-//   tap:X,Y   (pixels from the bottom-left corner of a 1280x720 screen)
+//   tap:X,Y   (pixels from the bottom-left corner of the screen)
 //   pause | resume | background
 //   click:PATH   (object path of a UI button; may contain spaces)
 //   type:TEXT    (typed into the input field shown, which takes the
@@ -32,12 +32,16 @@ struct SimInputAction {
     std::string text;
 };
 
+// The sim's screen unless --screen gives another.
 inline constexpr float SIM_SCREEN_WIDTH = 1280;
 inline constexpr float SIM_SCREEN_HEIGHT = 720;
+inline constexpr Vec2 SIM_SCREEN{SIM_SCREEN_WIDTH, SIM_SCREEN_HEIGHT};
 
 // In time order (equal times keep their script order). Throws SimUsageError
-// "<source> line N: <why>" for the first malformed line.
-std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source);
+// "<source> line N: <why>" for the first malformed line; a tap must lie on
+// a screen of `screen` pixels.
+std::vector<SimInputAction> ParseSimInputScript(std::string_view text, const std::string& source,
+                                                Vec2 screen = SIM_SCREEN);
 
 // A script is a list of timed actions: anything larger is not one (a device
 // such as /dev/zero, a wrong file) and is refused before it is read whole.
@@ -45,6 +49,6 @@ inline constexpr std::size_t MAX_SIM_INPUT_SCRIPT_BYTES = 1 << 20;
 
 // Reads and parses a script file; an unreadable file, or one larger than
 // MAX_SIM_INPUT_SCRIPT_BYTES, throws SimUsageError.
-std::vector<SimInputAction> LoadSimInputScript(const std::string& path);
+std::vector<SimInputAction> LoadSimInputScript(const std::string& path, Vec2 screen = SIM_SCREEN);
 
 }  // namespace prism

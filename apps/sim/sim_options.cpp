@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "sim_decimal.hpp"
 #include "sim_usage_error.hpp"
@@ -15,7 +17,7 @@ const char* const SIM_USAGE =
     "                    [--seconds S]"
     " [--until-over] [--after-over S] [--input FILE] [--trace] [--ads fill|nofill]\n"
     "                    [--autoplay] [--level LABEL] [--clock-offset S] [--diamonds R,Y,B]\n"
-    "                    [--screenshot FILE [--screenshot-after S]]\n"
+    "                    [--screen WxH] [--screenshot FILE [--screenshot-after S]]\n"
     "                    [--social web|game-service|none] [--leaderboard URL]\n"
     "                    [--record FILE] [--replay FILE]\n"
     "Runs the game headless and prints a JSON report on stdout (its members: docs/sim-report.md).\n"
@@ -32,7 +34,7 @@ const char* const SIM_USAGE =
     "  --input FILE     timed actions, one 'T ACTION' a line:\n"
     "                   key:A|D|Space|W|Escape|Return|LeftArrow|RightArrow|UpArrow,\n"
     "                   swipe:left|right|up|down|upleft|upright|downleft|downright, tap:X,Y\n"
-    "                   (pixels from the bottom left of 1280x720), pause, resume, background,\n"
+    "                   (pixels from the bottom left of the screen), pause, resume, background,\n"
     "                   click:PATH (a button's object path), type:TEXT and backspace:N (in the\n"
     "                   input field shown)\n"
     "  --trace          add the \"events\" array and the player's \"triggers\" to the report\n"
@@ -50,7 +52,9 @@ const char* const SIM_USAGE =
     "  --leaderboard URL  the web leaderboard's base URL, ending in /lb/ (such as a local\n"
     "                   prismrun-leaderboard's http://127.0.0.1:PORT/lb/); without it the run\n"
     "                   is offline: every request fails at once\n"
-    "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a 1280x720 PNG\n"
+    "  --screen WxH     the screen's size in pixels (default 1280x720), each side from 64 to 7680:\n"
+    "                   the UI is laid out for it, taps are in it, the screenshot has it\n"
+    "  --screenshot FILE  write the frame at --screenshot-after S (default 5) as a PNG of the screen,\n"
     "                   drawn offscreen by OpenGL (a shorter run: its last frame); a build\n"
     "                   without OpenGL exits 1\n"
     "  --record FILE    write the run's replay to FILE at the end (the game scene's run, or the\n"
@@ -98,6 +102,23 @@ private:
     const std::vector<std::string>& args;
     std::size_t next = 0;
 };
+
+// "WxH": two whole numbers within the screen sizes the sim takes.
+std::pair<int, int> ParseScreen(const std::string& text) {
+    int size[2] = {0, 0};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 2; ++i) {
+        auto [ptr, ec] = std::from_chars(at, end, size[i]);
+        const bool ok = ec == std::errc() && ptr != at && size[i] >= MIN_SCREEN_SIDE && size[i] <= MAX_SCREEN_SIDE &&
+                        (i == 1 ? ptr == end : ptr != end && *ptr == 'x');
+        if (!ok)
+            throw SimUsageError("--screen needs WIDTHxHEIGHT in pixels, each from " + std::to_string(MIN_SCREEN_SIDE) +
+                                " to " + std::to_string(MAX_SCREEN_SIDE) + ", not \"" + text + "\"");
+        at = ptr + 1;
+    }
+    return {size[0], size[1]};
+}
 
 // "R,Y,B": three whole numbers from 0 up.
 std::array<int, 3> ParseDiamonds(const std::string& text) {
@@ -154,6 +175,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args) {
             o.inputFile = r.Value(flag);
         } else if (flag == "--trace") {
             o.trace = true;
+        } else if (flag == "--screen") {
+            std::tie(o.screenWidth, o.screenHeight) = ParseScreen(r.Value(flag));
         } else if (flag == "--screenshot") {
             o.screenshot = r.Value(flag);
             if (o.screenshot->empty()) throw SimUsageError("--screenshot needs a file name");

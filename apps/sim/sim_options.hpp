@@ -45,6 +45,10 @@ struct SimOptions {
     std::optional<std::string> social;
     // The web leaderboard's base URL (ending in "/lb/"); none: the run is offline.
     std::optional<std::string> leaderboard;
+    // The screen's size in pixels for the whole run: the UI is laid out for
+    // it, taps are in it and the screenshot has it.
+    int screenWidth = 1280;
+    int screenHeight = 720;
     // A PNG of the frame at screenshotAfter seconds, drawn offscreen.
     std::optional<std::string> screenshot;
     double screenshotAfter = 5;
@@ -63,6 +67,9 @@ struct SimOptions {
 // tick arithmetic could overflow.
 inline constexpr double MAX_FRAME_DT = 1;
 inline constexpr double MAX_CLOCK_OFFSET = 1e10;
+// From a small phone's to an 8K display's.
+inline constexpr int MIN_SCREEN_SIDE = 64;
+inline constexpr int MAX_SCREEN_SIDE = 7680;
 
 extern const char* const SIM_USAGE;
 

@@ -8,6 +8,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/screen.hpp"
 #include "platform/core/time.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
@@ -45,7 +46,7 @@ SimSession::SimSession(SimOptions o) : options(WithSimReplay(std::move(o))), sto
     }
     extensions = MakeSimExtensions();
     if (options.inputFile) {
-        actions = LoadSimInputScript(*options.inputFile);
+        actions = LoadSimInputScript(*options.inputFile, ScreenSize());
         for (const auto& a : actions)
             if (!InputExtension(a.kind))
                 throw SimUsageError(*options.inputFile + " line " + std::to_string(a.line) + ": \"" + a.text +
@@ -86,6 +87,7 @@ nlohmann::ordered_json SimSession::Run() {
     // On top of the real start time, so the shift is counted once.
     Clock::SetOffsetSeconds(options.clockOffset);
 
+    Screen::SetSize(options.screenWidth, options.screenHeight);
     for (const auto& extension : extensions) extension->Start(*this);
     if (trace)
         for (const auto& extension : extensions) extension->StartTrace(*trace, *this);

@@ -46,6 +46,8 @@ public:
     const std::vector<std::string>& Failures() const { return failures; }
 
     const SimOptions& Options() const { return options; }
+    // The screen's size in pixels (--screen).
+    Vec2 ScreenSize() const { return {float(options.screenWidth), float(options.screenHeight)}; }
     Engine& GetEngine() { return engine; }
     const SimStopRule& StopRule() const { return stopRule; }
 

@@ -109,7 +109,8 @@ void RenderSystem::RenderFrame() {
         }
     }
     stats_.uiCommands = int(uiList_.commands().size());
-    stats_.drawCalls += DrawUi(uiList_);
+    stats_.uiDrawCalls = DrawUi(uiList_);
+    stats_.drawCalls += stats_.uiDrawCalls;
     PresentFrame();
 }
 

@@ -58,6 +58,7 @@ struct CameraView {
 struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;  // sky, mesh batches and UI batches
+    int uiDrawCalls = 0;  // of drawCalls, the UI batches
     int meshesDrawn = 0;
     int meshesCulled = 0;  // outside the view
     int64_t triangles = 0;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "loaded_libraries.hpp"
+#include "pixels.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/null_audio.hpp"
 #include "platform/core/engine.hpp"
@@ -33,26 +34,6 @@
 #include "scenes/scene_registry.hpp"
 
 namespace prism {
-
-struct Rgb {
-    float r = 0, g = 0, b = 0;
-    float DistanceTo(Rgb o) const { return std::max({std::abs(r - o.r), std::abs(g - o.g), std::abs(b - o.b)}); }
-};
-
-inline std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-
-// The mean colour of the 5x5 pixels around (x, y), 0..1, rows from the top.
-inline Rgb At(const Bitmap& image, int x, int y) {
-    Rgb sum;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            const uint8_t* p = image.Pixel(std::clamp(x + dx, 0, image.width - 1), std::clamp(y + dy, 0, image.height - 1));
-            sum.r += float(p[0]) / 255 / 25;
-            sum.g += float(p[1]) / 255 / 25;
-            sum.b += float(p[2]) / 255 / 25;
-        }
-    return sum;
-}
 
 class MainGameFrame : public ::testing::Test {
 protected:

@@ -38,20 +38,6 @@ Color GroundColorUnder(Vec3 point) {
     return Color::black();
 }
 
-// WCAG's relative luminance of an sRGB pixel.
-float RelativeLuminance(const uint8_t* p) {
-    auto linear = [](uint8_t v) {
-        const float c = float(v) / 255;
-        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(p[0]) + 0.7152f * linear(p[1]) + 0.0722f * linear(p[2]);
-}
-
-float Median(std::vector<float> v) {
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
 TEST_F(MainGameFrame, AfterTheFirstLandingSkyRoadPlayerAndDistanceShow) {
     RunToTheFirstLanding();
     PlayerController& player = Player();
@@ -136,7 +122,7 @@ TEST_F(MainGameFrame, AfterTheFirstLandingSkyRoadPlayerAndDistanceShow) {
     EXPECT_GT(whiteGlyphPixels, inside / 10) << "in white, inside its dark outline";
     ASSERT_FALSE(glyph.empty());
     ASSERT_FALSE(ring.empty()) << "outlined";
-    const float contrast = (Median(glyph) + 0.05f) / (Median(ring) + 0.05f);
+    const float contrast = ContrastRatio(Median(glyph), Median(ring));
     EXPECT_GE(contrast, 4.5f) << "the distance reads against what is behind it";
     RecordProperty("distanceContrast", std::to_string(contrast));
     EXPECT_NEAR((left + right) / 2.0, (x0 + x1) / 2.0, 40) << "centred, as the layout aligns it";

@@ -90,6 +90,17 @@ TEST(SimInputScript, AMalformedLineNamesItsNumber) {
     }
 }
 
+TEST(SimInputScript, ATapLiesOnTheScreenOfTheRun) {
+    EXPECT_EQ(ParseSimInputScript("1 tap:1900,1000", "s", {1920, 1080}).size(), 1u);
+    EXPECT_EQ(ParseSimInputScript("1 tap:800,600", "s", {800, 600}).size(), 1u);
+    try {
+        ParseSimInputScript("1 tap:1000,300", "s", {800, 600});
+        ADD_FAILURE() << "a tap beside an 800x600 screen was taken";
+    } catch (const SimUsageError& e) {
+        EXPECT_NE(std::string(e.what()).find("outside the 800x600 screen"), std::string::npos) << e.what();
+    }
+}
+
 TEST(SimInputScript, AnUnreadableFileIsAUsageError) {
     EXPECT_THROW(LoadSimInputScript("/nonexistent/input.txt"), SimUsageError);
     EXPECT_THROW(LoadSimInputScript("/"), SimUsageError);

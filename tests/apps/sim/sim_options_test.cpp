@@ -21,6 +21,8 @@ TEST(SimOptions, Defaults) {
     EXPECT_FALSE(o.inputFile);
     EXPECT_FALSE(o.trace);
     EXPECT_EQ(o.edition, GameEdition::Edition::Desktop);
+    EXPECT_EQ(o.screenWidth, 1280);
+    EXPECT_EQ(o.screenHeight, 720);
 }
 
 TEST(SimOptions, EveryFlag) {
@@ -39,6 +41,9 @@ TEST(SimOptions, EveryFlag) {
     EXPECT_TRUE(ParseSimOptions({"--until-over"}).untilOver);
     EXPECT_EQ(ParseSimOptions({"--edition", "phone"}).edition, GameEdition::Edition::Phone);
     EXPECT_EQ(ParseSimOptions({"--edition", "desktop"}).edition, GameEdition::Edition::Desktop);
+    const SimOptions small = ParseSimOptions({"--screen", "800x600"});
+    EXPECT_EQ(small.screenWidth, 800);
+    EXPECT_EQ(small.screenHeight, 600);
 }
 
 TEST(SimOptions, BadCallsNameTheFlag) {
@@ -70,6 +75,12 @@ TEST(SimOptions, BadCallsNameTheFlag) {
         {{"--data", ""}, "--data needs a folder"},
         {{"--edition", "tablet"}, "--edition needs desktop or phone, not \"tablet\""},
         {{"--edition"}, "--edition needs a value"},
+        {{"--screen", "800"}, "--screen needs WIDTHxHEIGHT in pixels, each from 64 to 7680, not \"800\""},
+        {{"--screen", "800x"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "800x600x2"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "63x600"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "800x7681"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "-800x600"}, "--screen needs WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
         try {
