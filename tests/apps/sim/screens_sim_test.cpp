@@ -157,6 +157,10 @@ struct LaneSeen {
     Rgb color;
 };
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 std::string PathOf(const GameObject& o) {
     return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
 }
@@ -209,6 +213,16 @@ private:
             for (const TextRun& run : text->runs()) seen.colors.push_back({run.color.r, run.color.g, run.color.b});
             out_.texts.push_back(std::move(seen));
         }
+        // A text drawn again over itself (a coloured shadow under a title)
+        // is read in its top copy, the one drawn last.
+        std::vector<TextSeen> read;
+        for (std::size_t i = 0; i < out_.texts.size(); ++i) {
+            bool covered = false;
+            for (std::size_t later = i + 1; later < out_.texts.size() && !covered; ++later)
+                covered = out_.texts[later].text == out_.texts[i].text && Overlap(out_.texts[later].rect, out_.texts[i].rect);
+            if (!covered) read.push_back(std::move(out_.texts[i]));
+        }
+        out_.texts = std::move(read);
         std::vector<Selectable*> controls;
         root->GetComponentsInChildren(controls);
         for (Selectable* control : controls)
