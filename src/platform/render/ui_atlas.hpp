@@ -21,7 +21,9 @@ namespace prism {
 
 class UiAtlas {
 public:
-    static constexpr int SIDE = 1024;
+    // Room for a screen's sprites and the font atlases of its text sizes
+    // together (shelf packing wastes some): 16 MB of texels.
+    static constexpr int SIDE = 2048;
     // The edge texels repeated around each picture.
     static constexpr int BORDER = 1;
 

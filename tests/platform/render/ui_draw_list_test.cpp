@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/render/ui_atlas.hpp"
 #include "platform/render/ui_mesh_builder.hpp"
@@ -113,6 +114,22 @@ TEST(UiAtlas, CopiesPicturesWithTheirEdgesRepeatedAndWhiteAlphaForMasks) {
     mask.Apply();
     ASSERT_TRUE(atlas.Map(mask, {0, 0, 1, 1}, uv));
     EXPECT_EQ(AtlasTexel(atlas, uv.x + texel / 2, uv.y + texel / 2)[3], 200);
+}
+
+// What one screen draws: a dozen sprites, the font atlases of several text
+// sizes (one grown to 512 by a large title) fit the atlas together, so the
+// whole UI stays one draw call.
+TEST(UiMeshBuilder, AScreensSpritesAndFontAtlasesShareOneBatch) {
+    UiDrawList list;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 20; ++i) pictures.push_back(std::make_shared<Texture>(64, 64, 4));
+    for (int i = 0; i < 4; ++i) pictures.push_back(std::make_shared<Texture>(256, 256, 1));
+    pictures.push_back(std::make_shared<Texture>(512, 512, 1));
+    for (const auto& p : pictures) list.AddImage({0, 0, 10, 10}, p);
+    UiMeshBuilder builder;
+    builder.Build(list);
+    ASSERT_EQ(builder.batches().size(), 1u);
+    EXPECT_EQ(builder.batches()[0].texture, builder.atlas().texture());
 }
 
 // Two pictures that do not fit together: the second makes the atlas start
