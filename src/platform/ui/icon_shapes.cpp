@@ -102,9 +102,14 @@ bool InPause(float x, float y) {
     return InBox(x, y, 14.5f, 8.5f, 27.5f, 55.5f) || InBox(x, y, 36.5f, 8.5f, 49.5f, 55.5f);
 }
 
+// Two crossed strokes.
+bool InClose(float x, float y) {
+    return SegmentDistance(x, y, 14, 14, 50, 50) <= 5.5f || SegmentDistance(x, y, 50, 14, 14, 50) <= 5.5f;
+}
+
 }  // namespace
 
-const std::array<IconShape, 8> ICON_SHAPES = {{
+const std::array<IconShape, 9> ICON_SHAPES = {{
     {"IconHome", InHouse},
     {"IconReplay", InReplay},
     {"IconRank", InRank},
@@ -113,6 +118,7 @@ const std::array<IconShape, 8> ICON_SHAPES = {{
     {"IconSound", InSound},
     {"IconMusic", InMusic},
     {"IconPause", InPause},
+    {"IconClose", InClose},
 }};
 
 }  // namespace prism

@@ -99,7 +99,7 @@ TemplateRef DiamondsCDPanelTemplate() {
         Button& closeButton = AddLabelledButton(close, "secondary", 64);
         closeButton.onClick.Add(&panel, &DiamondsCDPanel::ClosePanel);
         AddKeyShortcut(closeButton, KeyCode::Escape);
-        close.Find("Label")->GetComponent<Text>()->SetText("X");
+        AddButtonIcon(closeButton, "close", IconPlace::Alone);
     });
 }
 

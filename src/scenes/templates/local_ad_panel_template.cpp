@@ -80,8 +80,9 @@ TemplateRef LocalAdPanelTemplate() {
         GameObject& close =
             PlaceUIObject("CloseButton", o, {1, 1}, {1, 1}, {-CLOSE_MARGIN, -CLOSE_MARGIN}, {CLOSE_SIZE, CLOSE_SIZE})
                 .gameObject();
-        AddLabelledButton(close, "secondary", CLOSE_FONT).onClick.Add(&panel, &LocalAdPanel::OnClickClose);
-        close.Find("Label")->GetComponent<Text>()->SetText("X");
+        Button& closeButton = AddLabelledButton(close, "secondary", CLOSE_FONT);
+        closeButton.onClick.Add(&panel, &LocalAdPanel::OnClickClose);
+        AddButtonIcon(closeButton, "close", IconPlace::Alone);
     });
 }
 
