@@ -1,6 +1,7 @@
 #include "scenes/templates/road_piece_template.hpp"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -29,11 +30,34 @@ constexpr float PILLAR_HEIGHT = 20;
 constexpr float TILE_WIDTH = 40;
 constexpr float TILE_DEPTH = 18;
 // Each lane's strip: most of the lane's width, so the grey road between
-// two strips parts the lanes; its colour a little toned towards the road's
-// so the runner, tinted in full, stands out on it.
+// two strips parts the lanes; its colour a little toned towards a road grey
+// so the runner, tinted in full, stands out on it. The grey is the same for
+// every kind of piece: a lane shows one colour all along the road, and the
+// pieces of one length share their strip meshes, drawn together.
 constexpr float STRIP_WIDTH = 1.4f;
 constexpr float STRIP_TONE = 0.35f;
 constexpr float STRIP_THICKNESS = 0.01f;
+constexpr Color STRIP_TONE_GREY{0.55f, 0.56f, 0.59f};
+
+struct StripMeshes {
+    std::array<std::shared_ptr<const Mesh>, 3> plain, shaped;
+};
+
+// The lane strips of a piece of this length, made once: the meshes are never
+// changed, and the lengths are the few the content's pieces have.
+const StripMeshes& StripMeshesFor(float length) {
+    static std::map<float, StripMeshes> made;
+    auto [it, added] = made.try_emplace(length);
+    if (added) {
+        const Vec3 size{STRIP_WIDTH, STRIP_THICKNESS, length};
+        for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane) {
+            const Color color = Color::Lerp(LANE_COLORS[lane], STRIP_TONE_GREY, STRIP_TONE);
+            it->second.plain[lane] = LaneStripMesh(size, color);
+            it->second.shaped[lane] = LaneStripMesh(size, color, int(lane), ColorShapeRow{});
+        }
+    }
+    return it->second;
+}
 
 struct PieceLook {
     std::shared_ptr<Material> surface, kerb, pillar, tile;
@@ -55,12 +79,9 @@ PieceLook MakeLook(const RoadPieceSettings& s, float length) {
     look.pillar = MakeMaterial(s, "Pillar", s.pillarColor);
     look.tile = MakeMaterial(s, "Tile", s.tileColor);
     look.strip = MakeMaterial(s, "LaneStrip", Color::white());
-    const Vec3 stripSize{STRIP_WIDTH, STRIP_THICKNESS, length};
-    for (std::size_t lane = 0; lane < LANE_COLORS.size(); ++lane) {
-        const Color color = Color::Lerp(LANE_COLORS[lane], s.surfaceColor, STRIP_TONE);
-        look.plainStrips[lane] = LaneStripMesh(stripSize, color);
-        look.shapedStrips[lane] = LaneStripMesh(stripSize, color, int(lane), ColorShapeRow{});
-    }
+    const StripMeshes& strips = StripMeshesFor(length);
+    look.plainStrips = strips.plain;
+    look.shapedStrips = strips.shaped;
     look.props.prop = MakeMaterial(s, "Prop", s.propColor);
     look.props.accent = MakeMaterial(s, "PropAccent", s.propAccentColor);
     if (s.archColors.size() != 3)

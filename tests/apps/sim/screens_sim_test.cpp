@@ -2,8 +2,8 @@
 // and kept as PNGs under the build folder's screenshots/, with the checks a
 // picture allows: the texts read against what is behind them, nothing of a
 // screen's texts, buttons and bars lies outside the frame, the lanes show
-// their colours on the road, and the pause dims the run; each case records
-// the frame's draw calls. The checks look at points the layout gives, not at exact
+// their colours on the road, the pause dims the run, and the frame takes
+// few draw calls. The checks look at points the layout gives, not at exact
 // pixels, so a new look keeps them.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,9 @@ namespace prism {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// What a frame may take: every screen of the game stays within these.
+constexpr int MAX_DRAW_CALLS = 20;
+constexpr int MAX_UI_DRAW_CALLS = 8;
 // What text needs against what is behind it; large text (a font of 24
 // pixels or more) reads at less.
 constexpr float MIN_TEXT_CONTRAST = 4.5f;
@@ -360,7 +363,7 @@ protected:
     std::string skipped;
 };
 
-TEST_P(ScreensSim, ThePictureShowsTheScreenReadablyWithinTheFrame) {
+TEST_P(ScreensSim, ThePictureShowsTheScreenReadablyWithinTheFrameInFewDrawCalls) {
     const auto& [screen, size] = GetParam();
     const Shot shot = Take(screen, size, FileName(screen, size));
     if (!skipped.empty()) GTEST_SKIP() << skipped;
@@ -370,6 +373,8 @@ TEST_P(ScreensSim, ThePictureShowsTheScreenReadablyWithinTheFrame) {
     ASSERT_TRUE(seen.rootFound) << screen.name << " is not on the screen at " << shot.report["screenshot"]["gameTime"];
 
     const Json& frame = shot.report["screenshot"];
+    EXPECT_LE(frame["drawCalls"].get<int>(), MAX_DRAW_CALLS);
+    EXPECT_LE(frame["uiDrawCalls"].get<int>(), MAX_UI_DRAW_CALLS);
     RecordProperty("drawCalls", frame["drawCalls"].get<int>());
     RecordProperty("uiDrawCalls", frame["uiDrawCalls"].get<int>());
 
