@@ -22,7 +22,11 @@
 #include "platform/services/clipboard.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/services/test_ads.hpp"
+#include "platform/ui/button_look.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_style.hpp"
 #include "social/custom_leaderboard_panel.hpp"
 #include "ui/game_control_panel.hpp"
 #include "ui/game_control_panel_starter.hpp"
@@ -64,6 +68,30 @@ TEST_F(HomeScene, TheFirstLaunchGivesTheGiftSwitchesSoundOnAndExplainsTheControl
     EXPECT_FALSE(ControlPanelOpen());
     EXPECT_FALSE(Game::Instance()->Paused());
     for (const LogEntry& e : Log::Entries()) EXPECT_LT(e.level, LogLevel::Error) << e.message;
+}
+
+// Every button of Home is drawn in the style's looks, and a held one shows
+// the pressed look until the pointer lets go.
+TEST_F(HomeScene, EveryButtonWearsTheStyleAndShowsItsPress) {
+    Launch();
+    CloseControlPanel();
+    std::vector<Button*> buttons;
+    engine->FindObjectsOfType(buttons, true);
+    ASSERT_GT(buttons.size(), 10u);
+    for (Button* b : buttons) EXPECT_NE(b->gameObject().GetComponent<ButtonLook>(), nullptr) << b->gameObject().Path();
+
+    GameObject& start = *Find(std::string(START_PANEL) + "/Start");
+    const Image& fill = *start.GetComponent<Image>();
+    const UiButtonStyle& primary = UiStyle::Shared().Button("primary");
+    const Rect r = start.GetComponent<RectTransform>()->screenRect();
+    EXPECT_EQ(fill.color, primary.normal.fill);
+    UIEventSystem::Current().PointerDown(0, r.center());
+    Frame();
+    EXPECT_EQ(fill.color, primary.pressed.fill) << "held";
+    UIEventSystem::Current().PointerUp(0, {1, 1});  // away from it: no click
+    Frame();
+    EXPECT_EQ(fill.color, primary.normal.fill) << "let go";
+    EXPECT_TRUE(Shown(START_PANEL));
 }
 
 TEST_F(HomeScene, LaterLaunchesGiveNothingMoreAndTheControlPanelOpensByItselfOnTheFirstTwo) {

@@ -102,6 +102,12 @@ bool InPause(float x, float y) {
     return InBox(x, y, 14.5f, 8.5f, 27.5f, 55.5f) || InBox(x, y, 36.5f, 8.5f, 49.5f, 55.5f);
 }
 
+// A triangle pointing right, its weight at the middle.
+bool InPlay(float x, float y) {
+    static constexpr std::array<Vec2, 3> points{{{17.5f, 8.5f}, {54.5f, C}, {17.5f, 55.5f}}};
+    return InPolygon(x, y, points);
+}
+
 // Two crossed strokes.
 bool InClose(float x, float y) {
     return SegmentDistance(x, y, 14, 14, 50, 50) <= 5.5f || SegmentDistance(x, y, 50, 14, 14, 50) <= 5.5f;
@@ -109,7 +115,7 @@ bool InClose(float x, float y) {
 
 }  // namespace
 
-const std::array<IconShape, 9> ICON_SHAPES = {{
+const std::array<IconShape, 10> ICON_SHAPES = {{
     {"IconHome", InHouse},
     {"IconReplay", InReplay},
     {"IconRank", InRank},
@@ -119,6 +125,7 @@ const std::array<IconShape, 9> ICON_SHAPES = {{
     {"IconMusic", InMusic},
     {"IconPause", InPause},
     {"IconClose", InClose},
+    {"IconPlay", InPlay},
 }};
 
 }  // namespace prism

@@ -45,7 +45,7 @@ struct ButtonPlacement {
 constexpr std::array<ButtonPlacement, 6> BUTTONS = {{
     {Controller::HOME_BUTTON, "Home", &Controller::OnClickHome, "home"},
     {Controller::REPLAY_BUTTON, "Replay", &Controller::OnClickReplay, "replay"},
-    {Controller::WATCH_BUTTON, "Watch", &Controller::OnClickWatch, nullptr},
+    {Controller::WATCH_BUTTON, "Watch", &Controller::OnClickWatch, "play"},
     {Controller::RANK_BUTTON, "Rank", &Controller::OnClickRank, "rank"},
     {Controller::SHARE_BUTTON, "Share", &Controller::OnClickShare, "share"},
     {Controller::MORE_GAME_BUTTON, "MoreGame", &Controller::OnClickMoreGame, nullptr},

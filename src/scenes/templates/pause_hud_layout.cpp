@@ -47,7 +47,7 @@ GameObject& BuildPauseHUD(GameObject& canvas) {
     pauseButton.onClick.Add(&pauseHud, &PauseHUD::PauseGame);
     pause.AddComponent<KeyboardClickEvent>().isListening = true;  // Escape pauses
 
-    Button& resume = BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "primary", "Resume", "replay");
+    Button& resume = BuildMenuButton(PauseHUD::RESUME_CHILD, hud, 100, "primary", "Resume", "play");
     resume.onClick.Add(&pauseHud, &PauseHUD::ResumeGame);
     // Escape resumes too: the button shown by the Escape that paused does
     // not take that same key's release.

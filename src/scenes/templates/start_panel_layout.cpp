@@ -62,7 +62,7 @@ void BuildLogo(GameObject& panel) {
     static constexpr const char* LANES[] = {"red", "yellow", "blue"};
     for (int i = 0; i < 3; ++i) {
         GameObject& ghost = PlaceUIObject(std::string("Split") + LANES[i], logo, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                          {6 * float(i - 1), -6 * float(i - 1) - 4}, {1400, 170})
+                                          {9 * float(i - 1), -7 * float(i - 1) - 4}, {1400, 170})
                                 .gameObject();
         AddTermLabel(ghost, TITLE_TERM, LOGO_FONT, TextAnchor::MiddleCenter, style.Palette(LANES[i]));
     }
@@ -111,9 +111,10 @@ GameObject& BuildStartPanel(GameObject& homeHud, HomeController& home, const std
     }
 
     // Under the switches: watch the best run kept.
-    BuildTermButton(StartPanel::WATCH_CHILD, panel, {1, 1}, {-250, -home_style::BANNER_ROOM - 80 - 300}, {400, 120},
-                    "Watch", "secondary")
-        .onClick.Add(&startPanel, &StartPanel::OnClickWatch);
+    Button& watch = BuildTermButton(StartPanel::WATCH_CHILD, panel, {1, 1},
+                                    {-250, -home_style::BANNER_ROOM - 80 - 300}, {400, 120}, "Watch", "secondary");
+    watch.onClick.Add(&startPanel, &StartPanel::OnClickWatch);
+    AddButtonIcon(watch, "play", IconPlace::BesideLabel);
     startPanel.watchScenes = {MAIN_GAME_SCENE_NAME, ENDLESS_SUNSET_SCENE_NAME};
 
     for (const Switch& s : SWITCHES) {
