@@ -44,7 +44,8 @@ struct PaintedMesh {
     std::vector<uint32_t> indices;
 
     // `base`'s vertices, each scaled by `scale`, in `color`.
-    PaintedMesh(const Mesh& base, Vec3 scale, Color color) : normals(base.normals()), uvs(base.uvs()), indices(base.triangles()) {
+    PaintedMesh(const Mesh& base, Vec3 scale, Color color)
+        : normals(base.normals()), uvs(base.uvs()), indices(base.triangles()) {
         for (Vec3 p : base.vertices()) positions.push_back({p.x * scale.x, p.y * scale.y, p.z * scale.z});
         colors.assign(positions.size(), color);
     }
@@ -76,7 +77,8 @@ struct PaintedMesh {
 };
 
 void CheckSize(Vec3 size) {
-    if (!(size.x > 0) || !(size.y > 0) || !(size.z > 0)) throw std::invalid_argument("a lane strip needs a positive size");
+    if (!(size.x > 0) || !(size.y > 0) || !(size.z > 0))
+        throw std::invalid_argument("a lane strip needs a positive size");
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ Slider& BuildBar(GameObject& bars, int index, ColorShapeMarks& marks) {
     fill.raycastTarget = false;
 
     // Over the fill's left end, white so it shows on the colour and on the dark.
-    GameObject& shapeObject = PlaceUIObject("Shape", bar, {0, 0.5f}, {0, 0.5f}, {8, 0}, {SHAPE_SIZE, SHAPE_SIZE}).gameObject();
+    GameObject& shapeObject =
+        PlaceUIObject("Shape", bar, {0, 0.5f}, {0, 0.5f}, {8, 0}, {SHAPE_SIZE, SHAPE_SIZE}).gameObject();
     auto& shape = shapeObject.AddComponent<Image>();
     shape.sprite = look.shape;
     shape.color = SHAPE_COLOR;
