@@ -115,7 +115,9 @@ TEST(RichText, AnEscapedTextShowsAsItIs) {
     };
     std::vector<TextRun> runs;
     for (const auto& name : names) {
-        RichText::Parse("<color=#DB9019>" + RichText::Escape(name) + "</color> 5m", BASE, runs);
+        // The runs are views into the markup, so it must outlive them.
+        const std::string markup = "<color=#DB9019>" + RichText::Escape(name) + "</color> 5m";
+        RichText::Parse(markup, BASE, runs);
         std::string shown;
         for (const auto& r : runs) {
             shown += r.text;
