@@ -30,6 +30,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/png.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/slider.hpp"
@@ -81,6 +82,12 @@ GameObject* RootOf() {
     return part ? &part->gameObject() : nullptr;
 }
 
+// The run's whole canvas: the HUD with the pause button beside it.
+GameObject* RunCanvas() {
+    GameObject* hud = RootOf<GamePlayHUDController>();
+    return hud ? hud->parent() : nullptr;
+}
+
 struct ScreenCase {
     const char* name;
     std::vector<std::string> args;
@@ -98,11 +105,11 @@ constexpr const char* TO_CARDS = "1.5 click:UI/GameControlPanel/Panel/Close\n1.7
 
 const std::vector<ScreenCase>& Screens() {
     static const std::vector<ScreenCase> screens = {
-        {"RunStart", {"--scene", "MainGame", "--seconds", "2.1"}, "", 2.0, RootOf<GamePlayHUDController>,
+        {"RunStart", {"--scene", "MainGame", "--seconds", "2.1"}, "", 2.0, RunCanvas,
          TEXT_CONTRAST | LANE_COLORS},
         {"AirCombo", {"--scene", "MainGame", "--seconds", "2.5"}, "1.5 key:Space\n1.7 key:A\n1.9 key:Space\n2.1 key:D\n",
-         2.4, RootOf<GamePlayHUDController>, TEXT_CONTRAST},
-        {"LaneChange", {"--scene", "MainGame", "--seconds", "2.2"}, "2.0 key:D\n", 2.1, RootOf<GamePlayHUDController>,
+         2.4, RunCanvas, TEXT_CONTRAST},
+        {"LaneChange", {"--scene", "MainGame", "--seconds", "2.2"}, "2.0 key:D\n", 2.1, RunCanvas,
          TEXT_CONTRAST},
         {"Pause", {"--scene", "MainGame", "--seconds", "2.1"}, "1.9 key:Escape\n", 2.0, RootOf<PauseHUD>,
          TEXT_CONTRAST | PAUSE_DIM},
@@ -226,6 +233,13 @@ private:
             if (!covered) read.push_back(std::move(out_.texts[i]));
         }
         out_.texts = std::move(read);
+        // Every picture drawn: plates, icons and bars, and the controls.
+        std::vector<Graphic*> graphics;
+        root->GetComponentsInChildren(graphics);
+        for (Graphic* graphic : graphics)
+            if (graphic->isActiveAndEnabled() && graphic->color.a > 0 && !dynamic_cast<Text*>(graphic))
+                if (auto* rt = graphic->gameObject().GetComponent<RectTransform>())
+                    out_.parts.push_back({PathOf(graphic->gameObject()), ToPixels(*rt)});
         std::vector<Selectable*> controls;
         root->GetComponentsInChildren(controls);
         for (Selectable* control : controls)
