@@ -30,7 +30,7 @@ constexpr Color BEST_COLOR{1.00f, 0.82f, 0.25f};
 constexpr Color DETAIL_COLOR{0.85f, 0.88f, 0.95f};
 constexpr Vec2 BUTTON_SIZE{330, 150};
 constexpr float BUTTON_SPACING = 370;
-constexpr int BUTTON_FONT_SIZE = 60;
+constexpr int BUTTON_FONT_SIZE = 54;
 // Above the bottom banner at every screen size the canvas scales to.
 constexpr float PANEL_BOTTOM = 160;
 constexpr const char* COUNT_SOUND = "Count";

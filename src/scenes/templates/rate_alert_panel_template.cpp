@@ -28,6 +28,7 @@ TemplateRef RateAlertPanelTemplate(bool wide) {
         Button& yes = BuildTermButton("Yes", frame, {0.5f, 0}, {-spread, yesY}, {440, 130}, "RateYes",
                                       "primary");
         yes.onClick.Add(&panel, &RateAlertPanel::OnClickYes);
+        AddButtonIcon(yes, "rate", IconPlace::BesideLabel);
         AddKeyShortcut(yes, KeyCode::Return);
         Button& close = BuildTermButton("Close", frame, {0.5f, 0}, {spread, closeY}, {440, 130}, "RateLater",
                                         "secondary");
