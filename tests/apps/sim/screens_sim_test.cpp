@@ -2,9 +2,9 @@
 // and kept as PNGs under the build folder's screenshots/, with the checks a
 // picture allows: the texts read against what is behind them, nothing of a
 // screen's texts, buttons and bars lies outside the frame, the lanes show
-// their colours on the road, the pause dims the run, and the frame takes
-// few draw calls. The checks look at points the layout gives, not at exact
-// pixels, so a new look keeps them.
+// their colours on the road, the pause dims the run and hides the combo
+// banner, and the frame takes few draw calls. The checks look at points the
+// layout gives, not at exact pixels, so a new look keeps them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -74,6 +74,9 @@ enum Check : unsigned {
     TEXT_CONTRAST = 1,
     LANE_COLORS = 2,
     PAUSE_DIM = 4,
+    // The run's combo banner is drawn, or (paused) not.
+    COMBO_SHOWN = 8,
+    COMBO_HIDDEN = 16,
 };
 
 template <class T>
@@ -100,6 +103,9 @@ struct ScreenCase {
     void (*prepare)() = nullptr;
 };
 
+// Four air actions: the combo banner shows from the landing on.
+constexpr const char* AIR_COMBO = "1.5 key:Space\n1.7 key:A\n1.9 key:Space\n2.1 key:D\n";
+constexpr const char* AIR_COMBO_THEN_PAUSE = "1.5 key:Space\n1.7 key:A\n1.9 key:Space\n2.1 key:D\n2.35 key:Escape\n";
 constexpr const char* TO_HOME = "1.5 click:UI/GameControlPanel/Panel/Close\n";
 constexpr const char* TO_CARDS = "1.5 click:UI/GameControlPanel/Panel/Close\n1.7 click:UI/HomeHUD/StartPanel/Start\n";
 
@@ -107,8 +113,9 @@ const std::vector<ScreenCase>& Screens() {
     static const std::vector<ScreenCase> screens = {
         {"RunStart", {"--scene", "MainGame", "--seconds", "2.1"}, "", 2.0, RunCanvas,
          TEXT_CONTRAST | LANE_COLORS},
-        {"AirCombo", {"--scene", "MainGame", "--seconds", "2.5"}, "1.5 key:Space\n1.7 key:A\n1.9 key:Space\n2.1 key:D\n",
-         2.4, RunCanvas, TEXT_CONTRAST},
+        {"AirCombo", {"--scene", "MainGame", "--seconds", "2.5"}, AIR_COMBO, 2.4, RunCanvas, TEXT_CONTRAST | COMBO_SHOWN},
+        {"PausedAfterCombo", {"--scene", "MainGame", "--seconds", "2.6"}, AIR_COMBO_THEN_PAUSE, 2.5, RootOf<PauseHUD>,
+         TEXT_CONTRAST | COMBO_HIDDEN},
         {"LaneChange", {"--scene", "MainGame", "--seconds", "2.2"}, "2.0 key:D\n", 2.1, RunCanvas,
          TEXT_CONTRAST},
         {"Pause", {"--scene", "MainGame", "--seconds", "2.1"}, "1.9 key:Escape\n", 2.0, RootOf<PauseHUD>,
@@ -178,6 +185,7 @@ std::string PathOf(const GameObject& o) {
 // What the screen holds where the picture shows it.
 struct ScreenSeen {
     bool rootFound = false;
+    bool comboShown = false;
     std::vector<TextSeen> texts;
     std::vector<PartSeen> parts;
     std::vector<LaneSeen> lanes;
@@ -247,6 +255,9 @@ private:
                 if (auto* rt = control->gameObject().GetComponent<RectTransform>())
                     out_.parts.push_back({PathOf(control->gameObject()), ToPixels(*rt)});
         if (screen_.checks & LANE_COLORS) LookAtLanes();
+        if (const GamePlayHUDController* hud = FindObjectOfType<GamePlayHUDController>())
+            if (const Text* combo = hud->comboText.Get())
+                out_.comboShown = combo->isActiveAndEnabled() && combo->color.a > 0 && !combo->PlainText().empty();
     }
 
     void LookAtLanes() {
@@ -418,6 +429,13 @@ TEST_P(ScreensSim, ThePictureShowsTheScreenReadablyWithinTheFrameInFewDrawCalls)
             const float needed = text.pixelFontSize >= LARGE_TEXT_PIXELS ? MIN_LARGE_TEXT_CONTRAST : MIN_TEXT_CONTRAST;
             EXPECT_GE(contrast, needed) << text.path << " \"" << text.text << "\" at " << text.pixelFontSize << " px";
         }
+    }
+
+    if (screen.checks & COMBO_SHOWN) {
+        EXPECT_TRUE(seen.comboShown) << "the combo banner is up";
+    }
+    if (screen.checks & COMBO_HIDDEN) {
+        EXPECT_FALSE(seen.comboShown) << "the combo banner waits behind the pause";
     }
 
     if (screen.checks & LANE_COLORS) {
