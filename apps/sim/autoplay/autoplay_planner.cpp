@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "platform/physics/box_geometry.hpp"
@@ -41,6 +42,13 @@ Bounds BoxAt(const AutoplayRules& rules, Vec3 position) { return {position + rul
 Bounds Grown(const Bounds& b, float xz, float y) {
     const Vec3 grow{xz, y, xz};
     return {b.min - grow, b.max + grow};
+}
+
+// `found`, reached by a first press at step `t`.
+template <class Outcome>
+Outcome Pressed(Outcome found, int t) {
+    found.firstPress = t;
+    return found;
 }
 
 }  // namespace
@@ -207,7 +215,8 @@ AutoplayPlanner::Outcome AutoplayPlanner::Search(const AutoplayBody& start, int 
             if (!Allowed(*rules_, pressed, action)) continue;
             --budget_;
             if (!Step(pressed, action)) continue;
-            const Outcome found = Search(pressed, t + 1, t + guardSteps_, depth - 1);
+            Outcome found = Search(pressed, t + 1, t + guardSteps_, depth - 1);
+            found.firstPress = t;
             if (found.survived) return found;
             if (found.deathStep > best.deathStep) best = found;
         }
@@ -269,7 +278,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::PressAndSearchWithin(const AutoplayBod
     AutoplayBody pressed = before;
     --budget_;
     if (!Step(pressed, action)) return {};
-    if (times == 1) return Search(pressed, t + 1, t + guardSteps_, 1);
+    if (times == 1) return Pressed(Search(pressed, t + 1, t + guardSteps_, 1), t);
     // The second press as soon as the key guard lets it through.
     for (int k = t + 1; k < t + guardSteps_ && k < HORIZON; ++k) {
         --budget_;
@@ -279,7 +288,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::PressAndSearchWithin(const AutoplayBod
     if (second >= HORIZON - 1 || !Allowed(*rules_, pressed, action)) return {};
     --budget_;
     if (!Step(pressed, action)) return {};
-    return Search(pressed, second + 1, second + guardSteps_, 1);
+    return Pressed(Search(pressed, second + 1, second + guardSteps_, 1), t);
 }
 
 void AutoplayPlanner::TimePress(AutoplayAction action, float fromZ, float toZ, float nextZ) {
@@ -339,18 +348,46 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
 }
 
 AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
-                                       int firstStep, int guardSteps) {
+                                       int firstStep, int guardSteps, int64_t stepCount) {
     rules_ = &rules;
     view_ = &view;
     guardSteps_ = std::max(guardSteps, 1);
     firstStep = std::clamp(firstStep, 0, HORIZON - 1);
+    const float steerFromZ =
+        window_.action == AutoplayAction::None ? std::numeric_limits<float>::infinity() : window_.fromZ;
+    const AutoplayKeptPlan::Verdict verdict =
+        kept_.Check(view, now, stepCount, firstStep, NEXT_FRAME_STEPS, rules.runStep, steerFromZ);
+    if (verdict == AutoplayKeptPlan::Verdict::Holds) return AutoplayAction::None;
+    kept_.Drop();
     Index(rules, view);
 
     // Until the press can take effect, the player goes on as it is.
     AutoplayBody ready = now;
-    for (int k = 0; k < firstStep; ++k)
+    for (int k = 0; k < firstStep; ++k) {
+        if (std::size_t(k) < ahead_.size()) ahead_[std::size_t(k)] = ready;
         if (!Step(ready, AutoplayAction::None)) return AutoplayAction::None;
+    }
+    // Only the press's time has come: the steering stands, and whether a
+    // later press still saves the run is all a new look would ask.
+    if (verdict == AutoplayKeptPlan::Verdict::PressDue) {
+        budget_ = OPTION_BUDGET;
+        const Outcome search = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
+        if (search.survived) {
+            Keep(firstStep, stepCount, search.firstPress);
+            return AutoplayAction::None;
+        }
+    }
+    return Look(ready, firstStep, stepCount);
+}
 
+void AutoplayPlanner::Keep(int firstStep, int64_t stepCount, int firstPress) {
+    const int count = std::min(int(ahead_.size()), rolloutLast_ + 1);
+    for (int k = firstStep; k < count; ++k) ahead_[std::size_t(k)] = states_[MAX_DEPTH][std::size_t(k - firstStep)];
+    kept_.Keep(stepCount, std::span(ahead_.data(), std::size_t(std::max(count, 0))), firstPress, *view_);
+}
+
+AutoplayAction AutoplayPlanner::Look(const AutoplayBody& ready, int firstStep, int64_t stepCount) {
+    const AutoplayRules& rules = *rules_;
     constexpr AutoplayAction OPTIONS[] = {AutoplayAction::None, AutoplayAction::Jump, AutoplayAction::Left,
                                           AutoplayAction::Right};
     AutoplayAction chosen = AutoplayAction::None;
@@ -362,7 +399,14 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
         budget_ = OPTION_BUDGET;
         Outcome outcome;
         if (option == AutoplayAction::None) {
-            outcome = SteerLater(Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH), firstStep);
+            const Outcome search = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
+            outcome = SteerLater(search, firstStep);
+            // Pressing nothing is a plan to follow when it survives; kept now,
+            // before later options search the top depth again. A steering
+            // press is timed by its window; what must be pressed by a step
+            // is the surviving search's first press.
+            if (outcome.survived)
+                Keep(firstStep, stepCount, search.survived ? search.firstPress : outcome.firstPress);
         } else {
             AutoplayBody pressed = ready;
             if (!Step(pressed, option)) continue;
@@ -371,7 +415,10 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
         const float value = outcome.score + (option == AutoplayAction::None ? KEEP_STILL_BONUS : 0) -
                             (option == AutoplayAction::Jump ? JUMP_COST : 0);
         // The steering press whose time has come, when pressing it now works.
-        if (option == pressNow_ && outcome.survived) return option;
+        if (option == pressNow_ && outcome.survived) {
+            if (option != AutoplayAction::None) kept_.Drop();
+            return option;
+        }
         const bool better = !any || (outcome.survived && !chosenOutcome.survived) ||
                             (outcome.survived == chosenOutcome.survived &&
                              (outcome.survived ? value > chosenValue : outcome.deathStep > chosenOutcome.deathStep));
@@ -382,6 +429,7 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
             any = true;
         }
     }
+    if (chosen != AutoplayAction::None) kept_.Drop();
     return chosen;
 }
 

@@ -16,13 +16,16 @@
 // per choice is bounded, and it never allocates once warm. A model step meets
 // only the boxes near the player (AutoplayBoxIndex), in the order the whole
 // view lists them, so it ends exactly as a step against every box would.
+// Between full looks a plan of pressing nothing is followed while it holds
+// (AutoplayKeptPlan), so most frames search nothing.
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "autoplay/autoplay_body.hpp"
 #include "autoplay/autoplay_box_index.hpp"
+#include "autoplay/autoplay_kept_plan.hpp"
 #include "autoplay/autoplay_view.hpp"
 #include "platform/core/math.hpp"
 
@@ -51,23 +54,6 @@ struct AutoplayRules {
     Vec3 boxMax{0.4f, 1.6f, 0.4f};
 };
 
-struct AutoplayBody {
-    Vec3 position;
-    float velocityY = 0;
-    // The x the player steers towards, and its lane (0..lanes-1 on the road).
-    float targetX = 0;
-    int lane = 1;
-    int jetpacks = 0;
-    bool grounded = true;
-    // The height of the ground last stood on.
-    float groundY = 0;
-    // Fixed steps played forward from the look, which moving blocks have moved for.
-    int step = 0;
-    // What was picked up so far, and which of the view's pickups.
-    float score = 0;
-    std::bitset<AutoplayView::MAX_PICKUPS> taken;
-};
-
 class AutoplayPlanner {
 public:
     // Steps played forward (3.5 seconds of the fixed step).
@@ -91,11 +77,13 @@ public:
 
     AutoplayPlanner();
 
-    // What to press now. An action pressed now takes effect at step
-    // `firstStep` (the steps before it run as they are); a later press can
-    // take effect no sooner than `guardSteps` after an earlier one.
+    // What to press now, at fixed step `stepCount` of the run. An action
+    // pressed now takes effect at step `firstStep` (the steps before it run
+    // as they are); a later press can take effect no sooner than
+    // `guardSteps` after an earlier one. A plan of pressing nothing is kept
+    // and followed while it holds (AutoplayKeptPlan).
     AutoplayAction Choose(const AutoplayRules& rules, const AutoplayView& view, const AutoplayBody& now,
-                          int firstStep, int guardSteps);
+                          int firstStep, int guardSteps, int64_t stepCount);
 
     static bool Allowed(const AutoplayRules& rules, const AutoplayBody& body, AutoplayAction action);
     // On the ground, or in the air no lower than its last ground: a state a
@@ -118,6 +106,8 @@ private:
         // The step the model died in; HORIZON when it survived.
         int deathStep = 0;
         float score = 0;
+        // The step of the plan's first press; HORIZON for none.
+        int firstPress = HORIZON;
     };
 
     // One fixed step of the model with `action` applied in it; false when
@@ -144,6 +134,12 @@ private:
     // one more press, within a share of the budget.
     Outcome PressAndSearch(const AutoplayBody& before, int t, AutoplayAction action, int times);
     Outcome PressAndSearchWithin(const AutoplayBody& before, int t, AutoplayAction action, int times);
+    // A full look from `ready` (the state before step `firstStep`): what to
+    // press now, keeping a plan of pressing nothing when that is chosen.
+    AutoplayAction Look(const AutoplayBody& ready, int firstStep, int64_t stepCount);
+    // Keeps the plan whose first press is at `firstPress`, pressing nothing
+    // along the last plain rollout at the top depth.
+    void Keep(int firstStep, int64_t stepCount, int firstPress);
     // Where along z the steps lie at which the best plan's first press
     // works, as far as the look sees them; sets pressNow_ once the middle of
     // them (since the plan was first seen) has come.
@@ -173,6 +169,9 @@ private:
     };
     Window window_;
     AutoplayAction pressNow_ = AutoplayAction::None;
+    // Where the player goes pressing nothing, from now on, as the last look saw it.
+    std::array<AutoplayBody, AutoplayKeptPlan::KEEP_STEPS + 1> ahead_;
+    AutoplayKeptPlan kept_;
 };
 
 }  // namespace prism

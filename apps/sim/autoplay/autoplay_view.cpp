@@ -55,6 +55,8 @@ void AutoplayView::Look(const PlayerController& player, float behind, float ahea
     const Rigidbody* body = self.GetComponent<Rigidbody>();
     const float z = player.transform().position().z;
     const float from = z - behind, to = z + ahead;
+    from_ = from;
+    to_ = to;
     for (const Collider* taking : PhysicsWorld::Current().colliders()) {
         const auto* collider = dynamic_cast<const BoxCollider*>(taking);
         if (!collider || collider->IsDestroying() || !collider->isActiveAndEnabled()) continue;

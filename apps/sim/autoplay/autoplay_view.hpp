@@ -49,6 +49,9 @@ public:
     const std::vector<Bounds>& zones() const { return zones_; }
     // "PickUp" triggers, nearest first.
     const std::vector<Pickup>& pickups() const { return pickups_; }
+    // The stretch along z the last look covered.
+    float fromZ() const { return from_; }
+    float toZ() const { return to_; }
 
 private:
     struct Seen {
@@ -61,6 +64,8 @@ private:
     std::vector<MovingBlock> movingBlocks_;
     std::vector<Bounds> zones_;
     std::vector<Pickup> pickups_;
+    float from_ = 0;
+    float to_ = 0;
 };
 
 }  // namespace prism

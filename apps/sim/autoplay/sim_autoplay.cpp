@@ -120,7 +120,8 @@ void SimAutoplay::BeforeFrame(float frameDt) {
 
     view_.Look(*player, VIEW_BEHIND, VIEW_AHEAD);
     const AutoplayAction action = planner_.Choose(Rules(*player), view_, Body(*player),
-                                                  StepsBeforeKeysAreRead(frameDt) + handOverSteps_, guardSteps);
+                                                  StepsBeforeKeysAreRead(frameDt) + handOverSteps_, guardSteps,
+                                                  Time::fixedStepCount());
     if (action == AutoplayAction::None) return;
     const KeyCode key = KeyOf(action);
     input_.PressKey(key);

@@ -41,6 +41,9 @@ uint32_t Animator::Intern(std::string_view name) {
     for (std::size_t i = 0; i < names_.size(); ++i)
         if (names_[i] == name) return uint32_t(i);
     names_.emplace_back(name);
+    // A name is pending at most once: with room for every name known, setting
+    // a trigger later never grows the pending list.
+    pending_.reserve(names_.size());
     return uint32_t(names_.size() - 1);
 }
 

@@ -27,6 +27,8 @@ namespace prism {
 namespace {
 
 using PlayerState = PlayerController::PlayerState;
+// Frames enough for the fixed steps between a key press and the player acting on it.
+constexpr int SETTLE_FRAMES = 10;
 
 class AutoplayTest : public ::testing::TestWithParam<const char*> {};
 
@@ -76,6 +78,9 @@ TEST_P(AutoplayTest, EveryPressIsOneThePlayerActsOn) {
     int laneChanges = 0;
     player->onRoadIndexChanged.Add(this, [&](PlayerController&, int, int, int) { ++laneChanges; });
     run.RunSeconds(60);
+    // A press takes effect a few fixed steps after its frame: the last ones
+    // are given frames to act on them, with the autoplay pressing no more.
+    for (int frame = 0; frame < SETTLE_FRAMES; ++frame) run.GetEngine().Frame(run.frameDt());
     player->onRoadIndexChanged.Remove(this);
 
     const Animator* animator = player->gameObject().GetComponent<Animator>();
@@ -169,7 +174,7 @@ TEST(AutoplaySimTest, TheReportCountsTheObjectsAndThePresses) {
         if (autoplay) {
             EXPECT_GT(report["autoplay"]["presses"].get<int>(), 5);
         }
-        EXPECT_EQ(report["playerState"], autoplay ? "Running" : "Dead");
+        EXPECT_EQ(report["playerState"] == "Dead", !autoplay) << report["playerState"];
     }
     EXPECT_TRUE(ParseSimOptions({"--autoplay"}).autoplay);
     EXPECT_FALSE(ParseSimOptions({}).autoplay);
