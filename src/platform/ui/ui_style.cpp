@@ -147,7 +147,8 @@ UiStyle UiStyle::Parse(std::string_view json, const std::string& source) {
     const auto colour = [&](const std::string& name, const std::string& user) {
         auto it = FindNamed(style.palette_, name);
         if (it == style.palette_.end())
-            throw std::runtime_error(source + ": " + user + " names colour \"" + name + "\", which the palette has not");
+            throw std::runtime_error(source + ": " + user + " names colour \"" + name +
+                                     "\", which the palette has not");
         return it->value;
     };
     const auto state = [&](const StateRecord& s, const std::string& user) {
@@ -174,7 +175,8 @@ namespace {
 template <class T>
 const T& Lookup(const std::vector<T>& list, std::string_view name, const char* what) {
     auto it = FindNamed(list, name);
-    if (it == list.end()) throw std::out_of_range(std::string("the UI style has no ") + what + " \"" + std::string(name) + "\"");
+    if (it == list.end())
+        throw std::out_of_range(std::string("the UI style has no ") + what + " \"" + std::string(name) + "\"");
     return *it;
 }
 
@@ -194,11 +196,10 @@ void UiStyle::Apply(SpriteRegistry& sprites) const {
     const float radius = std::max(cornerRadius_, 1.0f);
     const int side = int(std::ceil(radius)) * 2 + 4;
     const float s = float(side), width = outlineWidth_;
-    sprites.Register(PLATE_SPRITE, RasterizeSprite(side, [=](float x, float y) { return InRoundedSquare(x, y, s, radius); }),
-                     radius);
-    sprites.Register(OUTLINE_SPRITE,
-                     RasterizeSprite(side, [=](float x, float y) { return InRoundedSquareFrame(x, y, s, radius, width); }),
-                     radius);
+    const auto plate = [=](float x, float y) { return InRoundedSquare(x, y, s, radius); };
+    const auto outline = [=](float x, float y) { return InRoundedSquareFrame(x, y, s, radius, width); };
+    sprites.Register(PLATE_SPRITE, RasterizeSprite(side, plate), radius);
+    sprites.Register(OUTLINE_SPRITE, RasterizeSprite(side, outline), radius);
 }
 
 }  // namespace prism

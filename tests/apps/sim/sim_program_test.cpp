@@ -208,6 +208,9 @@ TEST_F(SimProgram, BrokenContentStopsTheStartNamingTheFileAndTheMember) {
          "ads/local_ads.json: localAds[0].androidPkgId: expected a package name"},
         {"ads/local_ads.json", R"({"localAds":[{"title":"A","text":"t","buttonText":"b","url":"ftp://a.example/game"}]})",
          "ads/local_ads.json: localAds[0].url: expected an http or https address"},
+        {"ui/style.json", nullptr, "ui/style.json"},
+        {"ui/style.json", R"({"palette": [{"name": "ink", "color": [0, 0, 0]}], "cornerRadius": "round"})",
+         "ui/style.json: cornerRadius: expected a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + (c.text ? c.text : "missing"));

@@ -30,7 +30,8 @@ std::string StyleJson(const std::string& palette = PALETTE,
              R"( "disabled": {"fill": "b", "outline": "b", "text": "b"}},)";
     s.back() = ']';
     s += R"(, "panels": [)";
-    for (const char* p : UiStyle::REQUIRED_PANELS) s += std::string(R"({"name": ")") + p + R"(", "fill": "a", "outline": "b"},)";
+    for (const char* p : UiStyle::REQUIRED_PANELS)
+        s += std::string(R"({"name": ")") + p + R"(", "fill": "a", "outline": "b"},)";
     s.back() = ']';
     s += R"(, "icons": [)" + icons;
     for (const char* i : UiStyle::REQUIRED_ICONS)
@@ -118,8 +119,7 @@ TEST(UiStyleFile, TheGamesStyleHoldsEverythingTheScreensUse) {
     // A pressed button must look different from a resting one.
     for (const char* name : UiStyle::REQUIRED_BUTTONS) {
         const UiButtonStyle& b = style.Button(name);
-        EXPECT_NE(b.normal.fill.r + b.normal.fill.g + b.normal.fill.b, b.pressed.fill.r + b.pressed.fill.g + b.pressed.fill.b)
-            << name;
+        EXPECT_NE(b.normal.fill, b.pressed.fill) << name;
     }
 }
 
