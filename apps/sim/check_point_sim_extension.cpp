@@ -28,6 +28,11 @@ using Json = nlohmann::ordered_json;
 using Panel = SelectCheckPointPanel;
 
 Panel* ScenePanel() { return FindObjectOfType<Panel>(/*includeInactive=*/true); }
+// Only the checkpoint scene builds the selection screen.
+bool InCheckPointScene() {
+    const Scene* scene = SceneManager::GetActiveScene();
+    return scene && scene->name() == CHECK_POINT_SCENE_NAME;
+}
 SceneCheckPointBase* PlayingLevel() {
     // The preview's runtime is never started; the played road is the one the panel is gone for.
     return ScenePanel() ? nullptr : FindObjectOfType<SceneCheckPointBase>();
@@ -123,7 +128,9 @@ public:
     CheckPointFollower& operator=(const CheckPointFollower&) = delete;
 
     void Follow() {
-        if (Panel* panel = ScenePanel()) FollowPanel(*panel);
+        // Elsewhere the search through every object for it would find nothing, at the cost of a frame.
+        if (InCheckPointScene())
+            if (Panel* panel = ScenePanel()) FollowPanel(*panel);
         FollowRun();
     }
 
