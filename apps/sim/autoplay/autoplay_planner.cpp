@@ -72,16 +72,14 @@ bool AutoplayPlanner::Step(AutoplayBody& body, AutoplayAction action) const {
     const int bucket = index_.BucketOf(body.position.z);
     const NearBoxes near{index_.Boxes(SUPPORTS, bucket), index_.Boxes(BLOCKS, bucket), index_.Boxes(ZONES, bucket),
                          index_.Boxes(PICKUPS, bucket),  index_.Indices(PICKUPS, bucket), false};
-    const AutoplayBody before = body;
-    const StepResult result = StepAmong(body, action, near);
+    Request(body, action);
+    const StepResult result = StepAmong(body, near);
     if (result != StepResult::Unsure) return result == StepResult::Alive;
-    body = before;
     const NearBoxes every{view_->supports(), view_->blocks(), view_->zones(), pickupBoxes_, everyPickup_, true};
-    return StepAmong(body, action, every) == StepResult::Alive;
+    return StepAmong(body, every) == StepResult::Alive;
 }
 
-AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, AutoplayAction action,
-                                                       const NearBoxes& near) const {
+void AutoplayPlanner::Request(AutoplayBody& body, AutoplayAction action) const {
     const AutoplayRules& rules = *rules_;
     // The player's own step: its request, then its motion set by code.
     bool jump = false;
@@ -107,14 +105,19 @@ AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, Autop
     body.position.x += (body.targetX - body.position.x) * rules.steer;
     body.position.z += rules.runStep;
     if (body.grounded && body.groundY - body.position.y > rules.fallLimit) body.grounded = false;
+}
 
-    // The physics step: gravity, out of what it was moved into, then its fall or rise.
+AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, const NearBoxes& near) const {
+    const AutoplayRules& rules = *rules_;
+    // The physics step: gravity, out of what it was moved into, then its fall
+    // or rise (the model moves along x and z by code only).
     Vec3 velocity{0, body.velocityY + rules.gravityY * rules.stepTime, 0};
     Bounds box = BoxAt(rules, body.position);
     std::span<Bounds> boxes(&box, 1);
     const Vec3 pushed = BoxSolver::ResolveOverlaps(boxes, near.supports, velocity);
+    // Nothing of the body has changed yet: the step can be taken again against every box.
     if (!near.everything && std::fabs(pushed.z) > PUSH_LIMIT) return StepResult::Unsure;
-    BoxSolver::Sweep(boxes, near.supports, velocity * rules.stepTime, velocity);
+    BoxSolver::SweepAlong(boxes, near.supports, 1, velocity.y * rules.stepTime, velocity);
     body.position = box.min - rules.boxMin;
     body.velocityY = velocity.y;
 

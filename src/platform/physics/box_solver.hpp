@@ -28,6 +28,10 @@ public:
     // that is stopped has its velocity cancelled. Returns the movement made.
     static Vec3 Sweep(std::span<Bounds> boxes, std::span<const Bounds> obstacles, Vec3 displacement,
                       Vec3& velocity);
+    // The same along one axis only (0 x, 1 y, 2 z): a displacement with no
+    // other component. Returns the distance moved.
+    static float SweepAlong(std::span<Bounds> boxes, std::span<const Bounds> obstacles, int axis, float distance,
+                            Vec3& velocity);
 
 private:
     static float SweepAxis(std::span<const Bounds> boxes, std::span<const Bounds> obstacles, int axis,
@@ -86,17 +90,24 @@ inline float BoxSolver::SweepAxis(std::span<const Bounds> boxes, std::span<const
     return allowed;
 }
 
+inline float BoxSolver::SweepAlong(std::span<Bounds> boxes, std::span<const Bounds> obstacles, int axis,
+                                   float distance, Vec3& velocity) {
+    if (distance == 0) return 0;
+    float got = SweepAxis(boxes, obstacles, axis, distance);
+    if (got != distance) BoxGeometry::Axis(velocity, axis) = 0;
+    Vec3 step;
+    BoxGeometry::Axis(step, axis) = got;
+    Shift(boxes, step);
+    return got;
+}
+
 inline Vec3 BoxSolver::Sweep(std::span<Bounds> boxes, std::span<const Bounds> obstacles, Vec3 displacement,
                              Vec3& velocity) {
     Vec3 moved;
     for (int axis : BoxGeometry::AXIS_ORDER) {
-        float want = BoxGeometry::Axis(displacement, axis);
-        if (want == 0) continue;
-        float got = SweepAxis(boxes, obstacles, axis, want);
-        if (got != want) BoxGeometry::Axis(velocity, axis) = 0;
         Vec3 step;
-        BoxGeometry::Axis(step, axis) = got;
-        Shift(boxes, step);
+        BoxGeometry::Axis(step, axis) =
+            SweepAlong(boxes, obstacles, axis, BoxGeometry::Axis(displacement, axis), velocity);
         moved += step;
     }
     return moved;
