@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/object_slab.hpp"
+
 namespace prism {
 
 template <class T>
@@ -15,6 +17,9 @@ public:
     // The owner's availability rule. A delegate rather than an interface:
     // C++ does not let a member function share its class's name.
     using IsItemAvailable = std::function<bool(const T& item)>;
+    // A list grows as the game makes instances during play; its room comes
+    // from the object slab with theirs.
+    using List = SlabVector<T>;
 
     ItemPool(int templates, int initCapacity, IsItemAvailable proxy) : itemAvailableProxy(std::move(proxy)) {
         InitItems(templates, initCapacity);
@@ -27,7 +32,7 @@ public:
         for (auto& list : items) list.reserve(std::size_t(initCapacity));
     }
 
-    const std::vector<std::vector<T>>& Items() const { return items; }
+    const std::vector<List>& Items() const { return items; }
 
     // The first available instance of the template in push order, or the
     // empty T when none is. A template the pool has no list for is
@@ -42,7 +47,7 @@ public:
     void PushNewItemInstance(int templateIndex, T item) { items.at(std::size_t(templateIndex)).push_back(std::move(item)); }
 
 private:
-    std::vector<std::vector<T>> items;
+    std::vector<List> items;
     IsItemAvailable itemAvailableProxy;
 };
 

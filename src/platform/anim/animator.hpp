@@ -52,7 +52,7 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
-    const std::vector<TriggerRecord>& triggerLog() const { return log_; }
+    const SlabVector<TriggerRecord>& triggerLog() const { return log_; }
     std::size_t droppedTriggerRecords() const { return dropped_; }
     // Starts a fresh record.
     void ClearTriggerLog() {
@@ -96,9 +96,11 @@ private:
     std::vector<ClipEntry> clips_;
     std::vector<Binding> bindings_;
     // Trigger names, interned so records can point at them (a deque never moves its strings).
-    std::deque<std::string> names_;
-    std::vector<uint32_t> pending_;
-    std::vector<TriggerRecord> log_;
+    // They and the record live in the object slab: the first triggers come
+    // during play.
+    std::deque<SlabString, SlabAllocator<SlabString>> names_;
+    SlabVector<uint32_t> pending_;
+    SlabVector<TriggerRecord> log_;
     std::size_t dropped_ = 0;
     int playing_ = -1;
     int last_ = -1;

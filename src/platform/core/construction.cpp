@@ -7,8 +7,13 @@ namespace prism {
 void Construction::End() {
     if (--depth_ > 0) return;
     // Wake the top-most objects made during construction; their subtrees
-    // follow. A hook may construct again, so the list is taken aside first.
+    // follow. A hook may construct again, so the list is taken aside first,
+    // and a spare list (kept from earlier constructions) takes its place.
     std::vector<Ref<GameObject>> pending;
+    if (!spare_.empty()) {
+        pending.swap(spare_.back());
+        spare_.pop_back();
+    }
     pending.swap(held_);
     for (auto& ref : pending) {
         GameObject* o = ref.Get();
@@ -19,6 +24,8 @@ void Construction::End() {
                 if (other.Get() == p) { hasPendingAncestor = true; break; }
         if (!hasPendingAncestor && o->activeInHierarchy()) o->Activate();
     }
+    pending.clear();
+    spare_.push_back(std::move(pending));
 }
 
 }  // namespace prism

@@ -14,6 +14,8 @@ class GameObject;
 
 class Construction {
 public:
+    Construction() { spare_.reserve(SPARE_LISTS); }
+
     bool active() const { return depth_ > 0; }
 
 private:
@@ -24,8 +26,12 @@ private:
     void Begin() { ++depth_; }
     void End();
 
+    // Wakes that construct again nest; a few deep is plenty.
+    static constexpr std::size_t SPARE_LISTS = 8;
     int depth_ = 0;
     std::vector<Ref<GameObject>> held_;
+    // Emptied lists whose room the next constructions reuse.
+    std::vector<std::vector<Ref<GameObject>>> spare_;
 };
 
 // Holds waking back for its lifetime, also when the construction throws.

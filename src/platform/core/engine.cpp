@@ -276,6 +276,8 @@ void Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
     }
     if (failure) sceneBuildFailed_.Raise(name, *failure);
     sceneLoaded_.Raise(scene, mode);
+    // The pools a scene fills as it plays grow into what the load set aside.
+    ObjectSlab::ReserveAsMuchAgain();
 }
 
 void Engine::ProcessSceneLoads() {

@@ -86,7 +86,7 @@ public:
     int maxFixedStepsPerFrame = 17;
 
     // Every live component, in the order they were added.
-    const std::vector<Component*>& components() const { return registry_; }
+    const SlabVector<Component*>& components() const { return registry_; }
     std::vector<Scene*> LoadedScenes() const;
     Scene& DontDestroyOnLoadScene() { return *ddolScene_; }
 
@@ -175,7 +175,8 @@ private:
     void BuildScene(const std::string& name, LoadSceneMode mode);
 
     static constexpr std::size_t DISPATCH_CAPACITY = 2048;
-    std::vector<Component*> registry_;
+    // Grows with the pools during play, so it lives in the object slab.
+    SlabVector<Component*> registry_;
     uint64_t lastRegistrationOrder_ = 0;
     // Awake, active, enabled components not yet started, and those whose
     // class has each per-frame hook.

@@ -104,7 +104,7 @@ void GameObject::Deactivate() {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    auto take = [this](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto take = [this](ObjectList& list) {
         auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
         if (it == list.end()) return std::unique_ptr<GameObject>();
         std::unique_ptr<GameObject> mine = std::move(*it);

@@ -12,12 +12,18 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/object_slab.hpp"
 #include "platform/core/transform.hpp"
 
 namespace prism {
 
 class Scene;
+class GameObject;
 struct ObjectTemplate;
+// Children and top-level objects, and an object's components: their lists
+// live in the object slab with the objects.
+using ObjectList = SlabVector<std::unique_ptr<GameObject>>;
+using ComponentVector = SlabVector<std::unique_ptr<Component>>;
 void DontDestroyOnLoad(GameObject&);
 
 class GameObject : public Object {
@@ -47,7 +53,7 @@ public:
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }
     GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     // A direct child by name, or a descendant by path ("Main/Head/Cap"); null if absent.
     GameObject* Find(std::string_view path) const;
     // "Root/Child/This".
@@ -107,7 +113,7 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentVector& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -133,8 +139,8 @@ private:
     bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    ComponentVector components_;
     struct Found {
         const std::type_info* type = nullptr;
         void* component = nullptr;  // a T* for that type

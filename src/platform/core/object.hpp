@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/object_slab.hpp"
+
 namespace prism {
 
 // Thrown when code dereferences a Ref whose target is gone (or was never set).
@@ -22,10 +24,14 @@ struct ObjectLife {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<ObjectLife>(ObjectLife{this})) {}
+    Object() : life_(std::allocate_shared<ObjectLife>(SlabAllocator<ObjectLife>(), ObjectLife{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->target = nullptr; }
+
+    // Objects and components live in the object slab (see ObjectSlab).
+    static void* operator new(std::size_t bytes) { return ObjectSlab::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { ObjectSlab::Free(block, bytes); }
 
     // True once Destroy was asked for (the object lives until the end of the frame).
     bool IsDestroying() const { return destroying_; }

@@ -12,7 +12,7 @@ class Scene {
 public:
     explicit Scene(std::string n) : name_(std::move(n)) {}
     const std::string& name() const { return name_; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    const ObjectList& roots() const { return roots_; }
     // A top-level object by name, or an object by path from the top level.
     GameObject* Find(std::string_view path) const;
 
@@ -21,7 +21,7 @@ private:
     friend class Engine;
     friend void DontDestroyOnLoad(GameObject&);
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ObjectList roots_;
 };
 
 }  // namespace prism

@@ -37,7 +37,7 @@ public:
     // Colliders and bodies taking part (enabled on active objects).
     std::size_t colliderCount() const { return colliders_.size(); }
     // In the order they started taking part.
-    const std::vector<Collider*>& colliders() const { return colliders_; }
+    const SlabVector<Collider*>& colliders() const { return colliders_; }
     std::size_t bodyCount() const { return bodies_.size(); }
 
 private:
@@ -78,17 +78,19 @@ private:
     Bounds SweptBox(const Shape& s) const;
 
     Engine& engine_;
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    SlabVector<Collider*> colliders_;
+    SlabVector<Rigidbody*> bodies_;
     uint64_t nextColliderId_ = 1;
 
-    // Per-step working sets, kept to reuse their storage.
-    std::vector<BodyState> stepping_;
-    std::vector<std::pair<const GameObject*, int>> bodyByObject_;  // sorted
-    std::vector<Shape> shapes_;
-    std::vector<std::size_t> shapeOrder_;
-    std::vector<Bounds> movingBoxes_;
-    std::vector<Bounds> obstacles_;
+    // Per-step working sets, kept to reuse their storage. These and the
+    // lists above live in the object slab: pooled objects bring colliders
+    // and bodies during play.
+    SlabVector<BodyState> stepping_;
+    SlabVector<std::pair<const GameObject*, int>> bodyByObject_;  // sorted
+    SlabVector<Shape> shapes_;
+    SlabVector<std::size_t> shapeOrder_;
+    SlabVector<Bounds> movingBoxes_;
+    SlabVector<Bounds> obstacles_;
     std::vector<ContactPair> pairs_;
     ContactTracker contacts_;
 };

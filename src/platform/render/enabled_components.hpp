@@ -39,8 +39,9 @@ private:
         const Engine* engine;
         T* component;
     };
-    static std::vector<Entry>& Entries() {
-        static std::vector<Entry> entries;
+    // In the object slab: pooled objects made during play enable renderers.
+    static SlabVector<Entry>& Entries() {
+        static SlabVector<Entry> entries;
         return entries;
     }
 };

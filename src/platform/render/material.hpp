@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
+#include "platform/core/object_slab.hpp"
 
 namespace prism {
 
@@ -17,10 +18,11 @@ public:
     static constexpr std::string_view COLOR = "_Color";
 
     Material() = default;
-    explicit Material(std::string materialName, Color mainColor = Color::white())
-        : name(std::move(materialName)), color_(mainColor) {}
+    explicit Material(std::string_view materialName, Color mainColor = Color::white())
+        : name(materialName), color_(mainColor) {}
 
-    std::string name = "Material";
+    // In the object slab: renderers make their instances during play.
+    SlabString name = "Material";
 
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }

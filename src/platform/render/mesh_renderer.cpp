@@ -16,10 +16,10 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> shared) {
 Material& MeshRenderer::material() {
     if (!ownsInstance_) {
         if (material_) {
-            material_ = std::make_shared<Material>(*material_);
+            material_ = std::allocate_shared<Material>(SlabAllocator<Material>(), *material_);
             material_->name += " (Instance)";
         } else {
-            material_ = std::make_shared<Material>("Default-Material (Instance)");
+            material_ = std::allocate_shared<Material>(SlabAllocator<Material>(), "Default-Material (Instance)");
         }
         ownsInstance_ = true;
     }

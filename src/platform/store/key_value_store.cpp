@@ -77,7 +77,7 @@ bool KeyValueStore::Put(std::string_view key, std::optional<Value> value) {
     if (auto it = pending.find(key); it != pending.end())
         it->second = std::move(value);
     else
-        pending.emplace(std::string(key), std::move(value));
+        pending.emplace(SlabString(key), std::move(value));
     return true;
 }
 
@@ -98,10 +98,9 @@ bool KeyValueStore::End(bool commit) {
                    std::to_string(gathered.size()) + " changes are stored");
         return Counted(false);
     }
-    std::vector<Change> changes;
-    changes.reserve(gathered.size());
-    for (const auto& [key, value] : gathered) changes.push_back({key, value ? &*value : nullptr});
-    if (!changes.empty() && !Counted(Apply(changes))) return false;
+    committing.clear();
+    for (const auto& [key, value] : gathered) committing.push_back({key, value ? &*value : nullptr});
+    if (!committing.empty() && !Counted(Apply(committing))) return false;
     // A failed flush is counted and logged; the changes are committed all the same.
     if (flush) Counted(Sync());
     return true;

@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "platform/core/object_slab.hpp"
 
 namespace prism {
 
@@ -80,7 +83,11 @@ private:
     bool End(bool commit);
 
     // Changes gathered by the open transaction: a value, or nullopt for a deletion.
-    std::map<std::string, std::optional<Value>, std::less<>> pending;
+    // Transactions come during play (a pickup stored at once): the changes
+    // they gather, and the list handed to Apply, live in the object slab.
+    using PendingEntry = std::pair<const SlabString, std::optional<Value>>;
+    std::map<SlabString, std::optional<Value>, std::less<>, SlabAllocator<PendingEntry>> pending;
+    SlabVector<Change> committing;
     int depth = 0;
     int refusals = 0;
     bool abandoned = false;

@@ -16,7 +16,7 @@ bool MemoryStore::Apply(std::span<const Change> changes) {
         if (!change.value) {
             if (it != values.end()) values.erase(it);
         } else if (it == values.end()) {
-            values.emplace(std::string(change.key), *change.value);
+            values.emplace(SlabString(change.key), *change.value);
         } else {
             it->second = *change.value;
         }

@@ -17,7 +17,8 @@ protected:
     bool Sync() override { return true; }
 
 private:
-    std::map<std::string, Value, std::less<>> values;
+    // Keys first written during play (a pickup's count) take slab memory.
+    std::map<SlabString, Value, std::less<>, SlabAllocator<std::pair<const SlabString, Value>>> values;
 };
 
 }  // namespace prism

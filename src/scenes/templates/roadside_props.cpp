@@ -75,12 +75,6 @@ RoadsideProps ParseRoadsideProps(const std::string& kind) {
     throw std::invalid_argument("no kind of roadside props named '" + kind + "' (Lamps, Crystals, Arches)");
 }
 
-std::vector<float> PropRows(float length) {
-    std::vector<float> rows;
-    for (float z = PROP_ROW_SPACING / 2; z < length; z += PROP_ROW_SPACING) rows.push_back(z - length / 2);
-    return rows;
-}
-
 void AddRoadsideProps(GameObject& piece, RoadsideProps kind, float width, float length, const RoadsideLook& look) {
     switch (kind) {
         case RoadsideProps::Lamps: AddLamps(piece, width, length, look); break;

@@ -2,6 +2,7 @@
 // The props a road piece carries beside and above it. They are children of
 // the piece, so they travel, pool and recycle with it; none has a collider,
 // so none is in the player's way.
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,32 @@ struct RoadsideLook {
 
 // Along a piece `length` long whose origin is the centre of its top face,
 // where the rows of props (and of pillars) stand: every PROP_ROW_SPACING
-// units, the first half a spacing from the start.
+// units, the first half a spacing from the start. Walked in a range-for;
+// the rows are worked out as they are reached (pieces are built during play).
 inline constexpr float PROP_ROW_SPACING = 50;
-std::vector<float> PropRows(float length);
+class PropRows {
+public:
+    explicit PropRows(float length) : length_(length) {}
+    class Row {
+    public:
+        explicit Row(float length) : length_(length) {}
+        float operator*() const { return z_ - length_ / 2; }
+        Row& operator++() {
+            z_ += PROP_ROW_SPACING;
+            return *this;
+        }
+        bool operator!=(std::default_sentinel_t) const { return z_ < length_; }
+
+    private:
+        float length_;
+        float z_ = PROP_ROW_SPACING / 2;
+    };
+    Row begin() const { return Row(length_); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    float length_;
+};
 
 // Adds the props to a piece `width` wide and `length` long whose origin is
 // the centre of its top face.
