@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/object_slab.hpp"
+
 namespace prism {
 
 // Identity of a handler: the target object and, for member functions, the
@@ -39,9 +41,12 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+    // Called through the key's copy of the member pointer: subscribers come
+    // and go with pooled objects during play, and this way they allocate
+    // nothing (the entries live in the object slab).
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
-        Add(HandlerKey::Member(target, method), [target, method](Args... a) { (target->*method)(a...); });
+        entries_.push_back({HandlerKey::Member(target, method), Handler(), &CallMember<C>, true});
     }
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
@@ -51,7 +56,7 @@ public:
     void Add(const void* key, Handler handler) { Add(HandlerKey::Of(key), std::move(handler)); }
     void Remove(const void* key) { Remove(HandlerKey::Of(key)); }
 
-    void Add(HandlerKey key, Handler handler) { entries_.push_back({key, std::move(handler), true}); }
+    void Add(HandlerKey key, Handler handler) { entries_.push_back({key, std::move(handler), nullptr, true}); }
     void Remove(const HandlerKey& key) {
         for (std::size_t i = entries_.size(); i-- > 0;) {
             if (entries_[i].alive && entries_[i].key == key) {
@@ -81,7 +86,9 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             if (!entries_[i].alive) continue;
             // A deque keeps this reference valid if the handler adds handlers.
-            entries_[i].handler(args...);
+            const Entry& e = entries_[i];
+            if (e.member) e.member(e.key, args...);
+            else e.handler(args...);
         }
     }
     void operator()(Args... args) { Raise(args...); }
@@ -89,15 +96,22 @@ public:
 private:
     struct Entry {
         HandlerKey key;
-        Handler handler;
+        Handler handler;  // a lambda's
+        void (*member)(const HandlerKey& key, Args... args);  // a member function's
         bool alive;
     };
+    template <class C>
+    static void CallMember(const HandlerKey& key, Args... args) {
+        void (C::*method)(Args...);
+        std::memcpy(&method, key.method.data(), sizeof(method));
+        (static_cast<C*>(const_cast<void*>(key.target))->*method)(args...);
+    }
     void Compact() {
         if (raising_ > 0 || dead_ == 0) return;
         std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
         dead_ = 0;
     }
-    std::deque<Entry> entries_;
+    std::deque<Entry, SlabAllocator<Entry>> entries_;
     std::size_t dead_ = 0;
     int raising_ = 0;
 };
