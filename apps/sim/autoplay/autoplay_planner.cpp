@@ -150,8 +150,7 @@ AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, const
         const Bounds& pickup = near.pickups[k];
         if (pickup.min.z > box.max.z) break;
         const uint16_t i = near.pickupIndices[k];
-        // Counted only well inside, so a press timed to the model still picks it up.
-        if (body.taken[i] || !BoxGeometry::Overlaps(box, Grown(pickup, -PICKUP_MARGIN, -PICKUP_MARGIN))) continue;
+        if (body.taken[i] || !BoxGeometry::Overlaps(box, pickup)) continue;
         body.taken[i] = true;
         // Nearer pickups are worth a little more, so of two plans that collect
         // as much, the one that takes what comes first wins; later looks take the rest.
@@ -234,8 +233,11 @@ void AutoplayPlanner::Index(const AutoplayRules& rules, const AutoplayView& view
     const float depth = std::max(std::fabs(rules.boxMin.z), std::fabs(rules.boxMax.z));
     const float reach = depth + std::fabs(rules.runStep) + PUSH_LIMIT + BLOCK_MARGIN + BoxGeometry::CONTACT_OFFSET +
                         REACH_SLACK;
+    // A pickup counts only once the player is well inside it, so a press
+    // timed to the model still picks it up: the model meets its box shrunk.
     pickupBoxes_.clear();
-    for (const AutoplayView::Pickup& p : view.pickups()) pickupBoxes_.push_back(p.box);
+    for (const AutoplayView::Pickup& p : view.pickups())
+        pickupBoxes_.push_back(Grown(p.box, -PICKUP_MARGIN, -PICKUP_MARGIN));
     index_.Build({view.supports(), view.blocks(), view.zones(), pickupBoxes_}, reach);
     everyPickup_.resize(view.pickups().size());
     for (std::size_t i = 0; i < everyPickup_.size(); ++i) everyPickup_[i] = uint16_t(i);

@@ -152,6 +152,7 @@ private:
     const AutoplayView* view_ = nullptr;
     // The view's supports, blocks, zones and pickups along z.
     AutoplayBoxIndex index_;
+    // The pickups' boxes as the model meets them.
     std::vector<Bounds> pickupBoxes_;
     // Every index of each list, for a step that the near boxes cannot settle.
     std::vector<uint16_t> everyPickup_;
