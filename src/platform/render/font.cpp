@@ -83,6 +83,7 @@ Font::Atlas& Font::AtlasFor(float pixelSize) const {
     atlas->scale = stbtt_ScaleForMappingEmToPixels(info_.get(), band);
     atlas->texture = std::make_shared<Texture>(FIRST_ATLAS_SIDE, FIRST_ATLAS_SIDE, 1);
     atlases_.push_back(std::move(atlas));
+    ++generation_;
     return *atlases_.back();
 }
 
@@ -103,6 +104,7 @@ Font::Glyph& Font::GlyphFor(Atlas& atlas, uint32_t codepoint) const {
 
 void Font::Place(Atlas& atlas, Glyph& glyph) const {
     glyph.placeTried = true;
+    ++generation_;
     if (glyph.w <= 0 || glyph.h <= 0) {
         glyph.placed = true;  // nothing to draw (spaces)
         return;

@@ -2,6 +2,7 @@
 // A TrueType font for UI text: metrics for layout and glyph bitmaps
 // rasterised on first use into atlas textures, one atlas per band of pixel
 // sizes (text is drawn from the nearest band at or above its size).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ public:
     // appending a quad per visible glyph, and returns the atlas they sample.
     std::shared_ptr<const Texture> Layout(std::string_view utf8, float pixelSize, Vec2 topLeft,
                                           std::vector<GlyphQuad>& out) const;
+    // Rises whenever a glyph is placed or an atlas made or grown: until it
+    // does, laying out the same text at the same size and place again gives
+    // the same quads from the same texture.
+    uint64_t generation() const { return generation_; }
 
 private:
     struct Glyph;
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<stbtt_fontinfo> info_;
     float unitsAscent_ = 0, unitsLineHeight_ = 0;
     mutable std::vector<std::unique_ptr<Atlas>> atlases_;
+    mutable uint64_t generation_ = 0;
 };
 
 }  // namespace prism

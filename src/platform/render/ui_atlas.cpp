@@ -73,6 +73,18 @@ void UiAtlas::Copy(const Texture& picture, const Region& region) {
 }
 
 bool UiAtlas::Map(const Texture& picture, const UiRect& uv, UiRect& out, bool mayStartOver) {
+    Spot spot;
+    if (!Locate(picture, spot, mayStartOver)) return false;
+    out = spot.Map(uv);
+    return true;
+}
+
+UiRect UiAtlas::Spot::Map(const UiRect& uv) const {
+    const float side = float(SIDE);
+    return {(x + uv.x * width) / side, (y + uv.y * height) / side, uv.width * width / side, uv.height * height / side};
+}
+
+bool UiAtlas::Locate(const Texture& picture, Spot& spot, bool mayStartOver) {
     Region* region = Find(picture);
     if (!region) region = Place(picture);
     if (!region && mayStartOver && !regions_.empty()) {
@@ -84,10 +96,10 @@ bool UiAtlas::Map(const Texture& picture, const UiRect& uv, UiRect& out, bool ma
         Copy(picture, *region);
         region->version = picture.version();
     }
-    const float side = float(SIDE);
-    out = {(float(region->x) + uv.x * float(region->width)) / side,
-           (float(region->y) + uv.y * float(region->height)) / side, uv.width * float(region->width) / side,
-           uv.height * float(region->height) / side};
+    spot.x = float(region->x);
+    spot.y = float(region->y);
+    spot.width = float(region->width);
+    spot.height = float(region->height);
     return true;
 }
 

@@ -40,6 +40,18 @@ public:
     // starts over if `mayStartOver`. False when the picture is not taken.
     bool Map(const Texture& picture, const UiRect& uv, UiRect& out, bool mayStartOver = true);
 
+    // Where a picture sits in the atlas, to map many uvs of it (a text's glyphs).
+    class Spot {
+    public:
+        UiRect Map(const UiRect& uv) const;
+
+    private:
+        friend class UiAtlas;
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    // As Map, once for all the uvs of `picture`.
+    bool Locate(const Texture& picture, Spot& spot, bool mayStartOver = true);
+
 private:
     struct Region {
         uint64_t id = 0;

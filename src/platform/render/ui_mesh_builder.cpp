@@ -34,9 +34,39 @@ void UiMeshBuilder::AddPicture(const UiRect& rect, const UiRect& uv, Color color
         AddQuad(rect, uv, color, picture, clip);
 }
 
+const UiMeshBuilder::LaidOutText& UiMeshBuilder::LayOut(const UiDrawList& list, const UiDrawCommand& c,
+                                                        const Font& font, std::size_t index) {
+    const std::string_view text = list.TextOf(c);
+    LaidOutText& now = layouts_.texts.emplace_back();
+    now.font = &font;
+    now.fontSize = c.fontSize;
+    now.x = c.rect.x;
+    now.y = c.rect.y;
+    now.textOffset = uint32_t(layouts_.bytes.size());
+    now.textLength = uint32_t(text.size());
+    now.firstGlyph = uint32_t(layouts_.glyphs.size());
+    layouts_.bytes.append(text);
+    const LaidOutText* last = index < lastLayouts_.texts.size() ? &lastLayouts_.texts[index] : nullptr;
+    if (last && last->font == &font && last->fontGeneration == font.generation() && last->fontSize == now.fontSize &&
+        last->x == now.x && last->y == now.y &&
+        std::string_view(lastLayouts_.bytes).substr(last->textOffset, last->textLength) == text) {
+        const auto from = lastLayouts_.glyphs.begin() + std::ptrdiff_t(last->firstGlyph);
+        layouts_.glyphs.insert(layouts_.glyphs.end(), from, from + std::ptrdiff_t(last->glyphCount));
+        now.atlas = last->atlas;
+    } else {
+        now.atlas = font.Layout(text, c.fontSize, {c.rect.x, c.rect.y}, layouts_.glyphs);
+    }
+    // Read after laying out: placing this text's own glyphs does not make it stale.
+    now.fontGeneration = font.generation();
+    now.glyphCount = uint32_t(layouts_.glyphs.size()) - now.firstGlyph;
+    return now;
+}
+
 bool UiMeshBuilder::Fill(const UiDrawList& list, bool mayStartOver) {
     vertices_.clear();
     batches_.clear();
+    std::swap(layouts_, lastLayouts_);
+    layouts_.Clear();
     const uint64_t generation = atlas_.generation();
     for (const UiDrawCommand& c : list.commands()) {
         switch (c.kind) {
@@ -57,9 +87,16 @@ bool UiMeshBuilder::Fill(const UiDrawList& list, bool mayStartOver) {
                         continue;
                     }
                 }
-                glyphs_.clear();
-                auto atlas = font->Layout(list.TextOf(c), c.fontSize, {c.rect.x, c.rect.y}, glyphs_);
-                for (const Font::GlyphQuad& g : glyphs_) AddPicture(g.rect, g.uv, c.color, atlas, c.clip, mayStartOver);
+                const LaidOutText& text = LayOut(list, c, *font, layouts_.texts.size());
+                if (text.glyphCount == 0) break;
+                // The glyphs all come from one font atlas: it is looked up once.
+                UiAtlas::Spot spot;
+                const bool inAtlas = atlas_.Locate(*text.atlas, spot, mayStartOver);
+                for (uint32_t i = text.firstGlyph; i < text.firstGlyph + text.glyphCount; ++i) {
+                    const Font::GlyphQuad& g = layouts_.glyphs[i];
+                    if (inAtlas) AddQuad(g.rect, spot.Map(g.uv), c.color, atlas_.texture(), c.clip);
+                    else AddQuad(g.rect, g.uv, c.color, text.atlas, c.clip);
+                }
                 break;
             }
         }

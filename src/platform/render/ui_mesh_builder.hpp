@@ -4,8 +4,13 @@
 // upload and draw in order. Plain quads, images and text are drawn from one
 // atlas (UiAtlas), so a batch ends only where the clip changes or a picture
 // too large for the atlas is drawn from its own texture.
+//
+// Texts are laid out once: a text command drawn again at the same place in
+// the list, with the same string, font, size and position, takes last
+// build's glyph quads while the font's glyphs stay as they were.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/font.hpp"
@@ -42,9 +47,34 @@ private:
     void AddQuad(const UiRect& rect, const UiRect& uv, Color color, const std::shared_ptr<const Texture>& texture,
                  int clip);
 
+    // One text command's layout: its glyphs in the build's glyph list.
+    struct LaidOutText {
+        const Font* font = nullptr;
+        uint64_t fontGeneration = 0;
+        float fontSize = 0, x = 0, y = 0;
+        uint32_t textOffset = 0, textLength = 0;  // in the build's text bytes
+        std::shared_ptr<const Texture> atlas;
+        uint32_t firstGlyph = 0, glyphCount = 0;
+    };
+    // This build's layouts, in the order of the list's text commands, and
+    // the last build's, which this one reuses where nothing changed.
+    struct Layouts {
+        std::vector<LaidOutText> texts;
+        std::vector<Font::GlyphQuad> glyphs;
+        std::string bytes;
+        void Clear() {
+            texts.clear();
+            glyphs.clear();
+            bytes.clear();
+        }
+    };
+    // Lays out (or takes from the last build) the text of `c`, the
+    // `index`-th text command of the list.
+    const LaidOutText& LayOut(const UiDrawList& list, const UiDrawCommand& c, const Font& font, std::size_t index);
+
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
-    std::vector<Font::GlyphQuad> glyphs_;
+    Layouts layouts_, lastLayouts_;
     bool fontFailureReported_ = false;
     UiAtlas atlas_;
 };

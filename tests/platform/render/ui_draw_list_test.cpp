@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/render/ui_atlas.hpp"
@@ -149,6 +150,56 @@ TEST(UiMeshBuilder, AnAtlasThatStartsOverMidFrameLeavesNoStalePicture) {
     EXPECT_EQ(b[0].texture, first) << "no room left for it: drawn on its own";
     EXPECT_EQ(b[1].texture, builder.atlas().texture());
     EXPECT_EQ(builder.vertices()[0].u, 0) << "its own uvs";
+}
+
+// A builder used frame after frame keeps its texts' layouts; each frame it
+// must draw the glyphs a fresh builder would, where a text moved or changed,
+// and after the font placed new glyphs (growing its atlas) since.
+TEST(UiMeshBuilder, TextsKeptFromTheLastFrameAreDrawnAsAFreshBuilderDrawsThem) {
+    std::string many;
+    for (char ch = '!'; ch <= '~'; ++ch) many += ch;
+    struct Frame {
+        const char* what;
+        std::string text;
+        Vec2 at;
+        float size;
+        std::string after;  // drawn after the kept text, at its size
+        // The kept text's characters sample where the same ones of `after` do.
+        bool sameAtlas;
+    } frames[] = {
+        {"first", "Score 12", {10, 20}, 40, "", false},
+        {"the same again", "Score 12", {10, 20}, 40, "", false},
+        {"moved", "Score 12", {11.5f, 20}, 40, "", false},
+        {"another string", "Score 13", {11.5f, 20}, 40, "", false},
+        {"another size", "Score 13", {11.5f, 20}, 41, "", false},
+        {"new glyphs after it grow the font atlas", "Score 13", {11.5f, 20}, 41, many + many, false},
+        {"the next frame", "Score 13", {11.5f, 20}, 41, many + many, true},
+    };
+    UiMeshBuilder kept;
+    for (const Frame& f : frames) {
+        UiDrawList list;
+        list.AddText(f.text, f.at, f.size, Color::white());
+        if (!f.after.empty()) list.AddText(f.after, {0, 100}, f.size, Color::white());
+        UiMeshBuilder fresh;
+        fresh.Build(list);
+        kept.Build(list);
+        ASSERT_EQ(kept.vertices().size(), fresh.vertices().size()) << f.what;
+        for (std::size_t i = 0; i < fresh.vertices().size(); ++i) {
+            EXPECT_EQ(kept.vertices()[i].x, fresh.vertices()[i].x) << f.what << ", vertex " << i;
+            EXPECT_EQ(kept.vertices()[i].y, fresh.vertices()[i].y) << f.what << ", vertex " << i;
+        }
+        if (!f.sameAtlas) continue;
+        std::string visible;
+        for (char ch : f.text)
+            if (ch != ' ') visible += ch;
+        const std::size_t afterFirst = 6 * visible.size();
+        for (std::size_t k = 0; k < visible.size(); ++k) {
+            const UiVertex& mine = kept.vertices()[6 * k];
+            const UiVertex& same = kept.vertices()[afterFirst + 6 * std::size_t(visible[k] - '!')];
+            EXPECT_EQ(mine.u, same.u) << f.what << ", '" << visible[k] << "'";
+            EXPECT_EQ(mine.v, same.v) << f.what << ", '" << visible[k] << "'";
+        }
+    }
 }
 
 }  // namespace
