@@ -113,9 +113,11 @@ GameObject& BuildGameOverHUD(GameObject& canvas, std::string_view sceneName) {
     auto& controller = hud.AddComponent<Controller>();
 
     controller.distanceText = &BuildLocalizedLine(hud, "Score", -110, 170, 140, SCORE_COLOR);
-    controller.bestDistanceText = &BuildLocalizedLine(hud, "Best", -290, 100, 72, BEST_COLOR);
-    controller.comboText = &BuildLocalizedLine(hud, "Combo", -400, 90, 60, DETAIL_COLOR);
-    controller.rankText = &BuildLine(hud, "Rank", -500, 80, 56, DETAIL_COLOR);
+    // The lines stack down to the pickups' label, which sits just below the
+    // middle: the rank line (shown offline too) must end above it.
+    controller.bestDistanceText = &BuildLocalizedLine(hud, "Best", -285, 85, 64, BEST_COLOR);
+    controller.comboText = &BuildLocalizedLine(hud, "Combo", -375, 75, 52, DETAIL_COLOR);
+    controller.rankText = &BuildLine(hud, "Rank", -455, 60, 44, DETAIL_COLOR);
     if (const SocialBoard* board = SocialBoards::Content().GameOverBoard(sceneName)) {
         controller.dreamloLeaderboardId = board->publicCode;
         controller.leaderboardId = board->publicCode;

@@ -77,6 +77,9 @@ enum Check : unsigned {
     // The run's combo banner is drawn, or (paused) not.
     COMBO_SHOWN = 8,
     COMBO_HIDDEN = 16,
+    // The screen's own lines (the texts right under its object, each in a
+    // box about its font's height) keep clear of each other, fading ones too.
+    LINES_APART = 32,
 };
 
 template <class T>
@@ -120,8 +123,9 @@ const std::vector<ScreenCase>& Screens() {
          TEXT_CONTRAST},
         {"Pause", {"--scene", "MainGame", "--seconds", "2.1"}, "1.9 key:Escape\n", 2.0, RootOf<PauseHUD>,
          TEXT_CONTRAST | PAUSE_DIM},
-        {"GameOver", {"--scene", "MainGame", "--until-over", "--after-over", "4"}, "", LAST_FRAME,
-         RootOf<GameOverHUDController>, TEXT_CONTRAST},
+        // Long enough for the offline rank line ("will be sent when online").
+        {"GameOver", {"--scene", "MainGame", "--until-over", "--after-over", "7"}, "", LAST_FRAME,
+         RootOf<GameOverHUDController>, TEXT_CONTRAST | LINES_APART},
         {"CrossPromotion", {"--scene", "MainGame", "--until-over", "--after-over", "4"}, "", LAST_FRAME,
          RootOf<LocalAdPanel>, TEXT_CONTRAST, [] { AdManagerExtensionNormalInsertAds::tryShowAdTimes = 5; }},
         {"Home", {"--seconds", "2.1"}, TO_HOME, 2.0, RootOf<StartPanel>, TEXT_CONTRAST},
@@ -187,6 +191,7 @@ struct ScreenSeen {
     bool rootFound = false;
     bool comboShown = false;
     std::vector<TextSeen> texts;
+    std::vector<PartSeen> lines;
     std::vector<PartSeen> parts;
     std::vector<LaneSeen> lanes;
 };
@@ -219,6 +224,8 @@ private:
         root->GetComponentsInChildren(found);
         for (Text* text : found) {
             if (!text->isActiveAndEnabled() || text->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
+            if (text->gameObject().parent() == root)
+                out_.lines.push_back({PathOf(text->gameObject()) + " \"" + text->PlainText() + "\"", ToPixels(*text->rectTransform())});
             // A blinking or fading text is read at its full colour; a
             // disabled button's label need not stand out.
             if (text->color.a < 0.99f) continue;
@@ -429,6 +436,13 @@ TEST_P(ScreensSim, ThePictureShowsTheScreenReadablyWithinTheFrameInFewDrawCalls)
             const float needed = text.pixelFontSize >= LARGE_TEXT_PIXELS ? MIN_LARGE_TEXT_CONTRAST : MIN_TEXT_CONTRAST;
             EXPECT_GE(contrast, needed) << text.path << " \"" << text.text << "\" at " << text.pixelFontSize << " px";
         }
+    }
+
+    if (screen.checks & LINES_APART) {
+        for (std::size_t i = 0; i < seen.lines.size(); ++i)
+            for (std::size_t j = i + 1; j < seen.lines.size(); ++j)
+                EXPECT_FALSE(Overlap(seen.lines[i].rect, seen.lines[j].rect))
+                    << seen.lines[i].path << " and " << seen.lines[j].path << " overlap";
     }
 
     if (screen.checks & COMBO_SHOWN) {
