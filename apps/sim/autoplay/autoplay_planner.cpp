@@ -296,7 +296,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::PressAndSearchWithin(const AutoplayBod
     return Pressed(Search(pressed, second + 1, second + guardSteps_, 1), t);
 }
 
-void AutoplayPlanner::TimePress(AutoplayAction action, float fromZ, float toZ, float nextZ) {
+void AutoplayPlanner::TimePress(AutoplayAction action, int times, float fromZ, float toZ, float nextZ) {
     pressNow_ = AutoplayAction::None;
     if (action == AutoplayAction::None) {
         window_.action = AutoplayAction::None;
@@ -308,10 +308,11 @@ void AutoplayPlanner::TimePress(AutoplayAction action, float fromZ, float toZ, f
     window_.fromZ = same ? std::min(window_.fromZ, fromZ) : fromZ;
     window_.toZ = toZ;
     window_.action = action;
+    window_.times = times;
     if (nextZ >= (window_.fromZ + window_.toZ) / 2) pressNow_ = action;
 }
 
-AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstStep) {
+AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstStep, bool retimeOnly) {
     // Searches below the top depth leave the kept rollout's states alone.
     const auto& states = states_[MAX_DEPTH];
     struct Press {
@@ -320,6 +321,16 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
     };
     constexpr Press PRESSES[] = {{AutoplayAction::Left, 1}, {AutoplayAction::Right, 1}, {AutoplayAction::Jump, 1},
                                  {AutoplayAction::Left, 2}, {AutoplayAction::Right, 2}};
+    // Within the steering press's steps, with the player and the road as the
+    // last look saw them, only that press is timed again: the other presses
+    // were weighed when it was chosen, and its run of steps is all that moves.
+    std::span<const Press> presses(PRESSES);
+    if (retimeOnly) {
+        const auto chosen = std::find_if(std::begin(PRESSES), std::end(PRESSES), [&](const Press& press) {
+            return press.action == window_.action && press.times == window_.times;
+        });
+        presses = std::span<const Press>(chosen, chosen == std::end(PRESSES) ? 0 : 1);
+    }
     Outcome best = rollout;
     // The steps at which the best plan's first press works: one run of them.
     const Press* bestPress = nullptr;
@@ -329,7 +340,7 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
     const int lastPress = std::min(rolloutLast_, firstStep + STEER_REACH);
     for (int t = firstStep + NEXT_FRAME_STEPS; t <= lastPress && budget_ > 0; t += STEER_STRIDE) {
         const AutoplayBody& before = states[std::size_t(t - firstStep)];
-        for (const Press& press : PRESSES) {
+        for (const Press& press : presses) {
             if (!Allowed(*rules_, before, press.action) || (!anyPress && !Worth(press.action, before, rolloutEnd_)))
                 continue;
             const Outcome found = PressAndSearch(before, t, press.action, press.times);
@@ -345,10 +356,10 @@ AutoplayPlanner::Outcome AutoplayPlanner::SteerLater(Outcome rollout, int firstS
     }
     // Without a press there are no steps to time; `first` and `last` then lie before the kept states.
     if (bestPress)
-        TimePress(bestPress->action, states[std::size_t(first - firstStep)].position.z,
+        TimePress(bestPress->action, bestPress->times, states[std::size_t(first - firstStep)].position.z,
                   states[std::size_t(last - firstStep)].position.z, states[std::size_t(NEXT_FRAME_STEPS)].position.z);
     else
-        TimePress(AutoplayAction::None, 0, 0, 0);
+        TimePress(AutoplayAction::None, 0, 0, 0, 0);
     return best;
 }
 
@@ -382,7 +393,7 @@ AutoplayAction AutoplayPlanner::Choose(const AutoplayRules& rules, const Autopla
             return AutoplayAction::None;
         }
     }
-    return Look(ready, firstStep, stepCount);
+    return Look(ready, firstStep, stepCount, verdict == AutoplayKeptPlan::Verdict::SteerDue);
 }
 
 void AutoplayPlanner::Keep(int firstStep, int64_t stepCount, int firstPress) {
@@ -391,7 +402,7 @@ void AutoplayPlanner::Keep(int firstStep, int64_t stepCount, int firstPress) {
     kept_.Keep(stepCount, std::span(ahead_.data(), std::size_t(std::max(count, 0))), firstPress, *view_);
 }
 
-AutoplayAction AutoplayPlanner::Look(const AutoplayBody& ready, int firstStep, int64_t stepCount) {
+AutoplayAction AutoplayPlanner::Look(const AutoplayBody& ready, int firstStep, int64_t stepCount, bool retimeOnly) {
     const AutoplayRules& rules = *rules_;
     constexpr AutoplayAction OPTIONS[] = {AutoplayAction::None, AutoplayAction::Jump, AutoplayAction::Left,
                                           AutoplayAction::Right};
@@ -405,7 +416,7 @@ AutoplayAction AutoplayPlanner::Look(const AutoplayBody& ready, int firstStep, i
         Outcome outcome;
         if (option == AutoplayAction::None) {
             const Outcome search = Search(ready, firstStep, firstStep + NEXT_FRAME_STEPS, MAX_DEPTH);
-            outcome = SteerLater(search, firstStep);
+            outcome = SteerLater(search, firstStep, retimeOnly);
             // Pressing nothing is a plan to follow when it survives; kept now,
             // before later options search the top depth again. A steering
             // press is timed by its window; what must be pressed by a step

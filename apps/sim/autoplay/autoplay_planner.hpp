@@ -17,7 +17,9 @@
 // only the boxes near the player (AutoplayBoxIndex), in the order the whole
 // view lists them, so it ends exactly as a step against every box would.
 // Between full looks a plan of pressing nothing is followed while it holds
-// (AutoplayKeptPlan), so most frames search nothing.
+// (AutoplayKeptPlan), so most frames search nothing; within the steps at
+// which a chosen steering press works, a look that finds the plan unchanged
+// times that press alone rather than weighing every later press again.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -128,8 +130,9 @@ private:
     void OrderActions(const AutoplayBody& before, std::array<AutoplayAction, 3>& order) const;
     // What pressing nothing now makes at best: `rollout` (the search from
     // `firstStep`, whose plain rollout's states are kept at the top depth)
-    // or one later press, or two lane changes in a row, that collect more.
-    Outcome SteerLater(Outcome rollout, int firstStep);
+    // or one later press, or two lane changes in a row, that collect more;
+    // with `retimeOnly`, the steering press being followed alone.
+    Outcome SteerLater(Outcome rollout, int firstStep, bool retimeOnly);
     // Whether a press of `action` from `at` could reach a pickup the rollout (ending at `end`) did not take.
     bool Worth(AutoplayAction action, const AutoplayBody& at, const AutoplayBody& end) const;
     // Presses `action` at step `t` from `before` (`times` presses in a row,
@@ -138,15 +141,16 @@ private:
     Outcome PressAndSearch(const AutoplayBody& before, int t, AutoplayAction action, int times);
     Outcome PressAndSearchWithin(const AutoplayBody& before, int t, AutoplayAction action, int times);
     // A full look from `ready` (the state before step `firstStep`): what to
-    // press now, keeping a plan of pressing nothing when that is chosen.
-    AutoplayAction Look(const AutoplayBody& ready, int firstStep, int64_t stepCount);
+    // press now, keeping a plan of pressing nothing when that is chosen;
+    // `retimeOnly` within the steering press's steps of an unchanged plan.
+    AutoplayAction Look(const AutoplayBody& ready, int firstStep, int64_t stepCount, bool retimeOnly);
     // Keeps the plan whose first press is at `firstPress`, pressing nothing
     // along the last plain rollout at the top depth.
     void Keep(int firstStep, int64_t stepCount, int firstPress);
     // Where along z the steps lie at which the best plan's first press
-    // works, as far as the look sees them; sets pressNow_ once the middle of
+    // (`times` in a row) works, as far as the look sees them; sets pressNow_ once the middle of
     // them (since the plan was first seen) has come.
-    void TimePress(AutoplayAction action, float fromZ, float toZ, float nextZ);
+    void TimePress(AutoplayAction action, int times, float fromZ, float toZ, float nextZ);
 
     const AutoplayRules* rules_ = nullptr;
     const AutoplayView* view_ = nullptr;
@@ -168,6 +172,7 @@ private:
     // The steering plan being followed across looks, and its press when due now.
     struct Window {
         AutoplayAction action = AutoplayAction::None;
+        int times = 0;
         float fromZ = 0;
         float toZ = 0;
     };
