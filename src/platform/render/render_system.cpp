@@ -18,14 +18,21 @@ std::vector<RenderSystem*>& LiveRenderers() {
 
 constexpr float OPAQUE_ALPHA = 0.999f;
 
-// True when a sphere in camera space lies wholly outside the view.
-bool OutsideView(Vec3 c, float r, const CameraView& v, float nearPlane, float farPlane) {
-    if (c.z + r < nearPlane || c.z - r > farPlane) return true;
+// The side planes of a view, worked out once per view rather than per mesh.
+struct ViewSides {
+    float tanX, tanY, nx, ny;
+};
+ViewSides SidesOf(const CameraView& v) {
     const float tanY = std::tan(v.fieldOfView * DEG2RAD * 0.5f);
     const float tanX = tanY * v.aspect;
-    const float nx = 1.0f / std::sqrt(1 + tanX * tanX), ny = 1.0f / std::sqrt(1 + tanY * tanY);
-    return (c.x - c.z * tanX) * nx > r || (-c.x - c.z * tanX) * nx > r || (c.y - c.z * tanY) * ny > r ||
-           (-c.y - c.z * tanY) * ny > r;
+    return {tanX, tanY, 1.0f / std::sqrt(1 + tanX * tanX), 1.0f / std::sqrt(1 + tanY * tanY)};
+}
+
+// True when a sphere in camera space lies wholly outside the view.
+bool OutsideView(Vec3 c, float r, const ViewSides& s, float nearPlane, float farPlane) {
+    if (c.z + r < nearPlane || c.z - r > farPlane) return true;
+    return (c.x - c.z * s.tanX) * s.nx > r || (-c.x - c.z * s.tanX) * s.nx > r || (c.y - c.z * s.tanY) * s.ny > r ||
+           (-c.y - c.z * s.tanY) * s.ny > r;
 }
 
 }  // namespace
@@ -166,6 +173,7 @@ bool RenderSystem::Drawable(const Mesh& mesh) {
 
 void RenderSystem::GatherItems() {
     items_.clear();
+    const ViewSides sides = SidesOf(view_);
     for (MeshRenderer* r : renderers_) {
         if (!r->isActiveAndEnabled() || r->IsDestroying()) continue;
         const MeshFilter* filter = r->meshFilter();
@@ -175,7 +183,7 @@ void RenderSystem::GatherItems() {
         const MeshBounds& b = mesh.bounds();
         Vec3 centre = view_.view.MultiplyPoint3x4(model.MultiplyPoint3x4(b.center));
         float radius = b.extents.Length() * model.MaxScale();
-        if (OutsideView(centre, radius, view_, nearPlane_, farPlane_)) {
+        if (OutsideView(centre, radius, sides, nearPlane_, farPlane_)) {
             ++stats_.meshesCulled;
             continue;
         }

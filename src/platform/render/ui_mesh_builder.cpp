@@ -10,11 +10,18 @@ void UiMeshBuilder::AddQuad(const UiRect& rect, const UiRect& uv, Color color,
                             const std::shared_ptr<const Texture>& texture, int clip) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
         batches_.push_back({texture, clip, uint32_t(vertices_.size()), 0});
-    const UiVertex tl{rect.x, rect.y, uv.x, uv.y, color};
-    const UiVertex tr{rect.xMax(), rect.y, uv.xMax(), uv.y, color};
-    const UiVertex br{rect.xMax(), rect.yMax(), uv.xMax(), uv.yMax(), color};
-    const UiVertex bl{rect.x, rect.yMax(), uv.x, uv.yMax(), color};
-    vertices_.insert(vertices_.end(), {tl, tr, br, tl, br, bl});
+    // Written in place: a list of six copies inserted costs more than the quad itself.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 6);
+    UiVertex* v = vertices_.data() + first;
+    const float x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
+    const float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
+    v[0] = {x0, y0, u0, v0, color};
+    v[1] = {x1, y0, u1, v0, color};
+    v[2] = {x1, y1, u1, v1, color};
+    v[3] = v[0];
+    v[4] = v[2];
+    v[5] = {x0, y1, u0, v1, color};
     batches_.back().vertexCount += 6;
 }
 

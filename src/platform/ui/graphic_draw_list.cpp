@@ -15,12 +15,13 @@ void GraphicDrawList::Rebuild() {
     Canvas::GetRootCanvasesInOrder(canvases_);
     for (Canvas* c : canvases_) {
         c->DriveTransform();
-        Walk(c->gameObject(), *c, Rect{}, false, c->localRect());
+        const Transform* above = c->transform().parent();
+        Walk(c->gameObject(), *c, Rect{}, false, c->localRect(), above ? above->lossyScale().y : 1.0f);
     }
 }
 
 void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped,
-                           const Rect& parentRect) {
+                           const Rect& parentRect, float parentScale) {
     // Destroyed at the end of this frame: already gone for pointers and drawing.
     if (object.IsDestroying()) return;
     auto* rt = object.GetComponent<RectTransform>();
@@ -32,6 +33,8 @@ void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip,
         own = rt->SyncIn(parentRect);
         screen = rt->ScreenRectOf(own);
     }
+    // Carried down the walk: the same product the transform would work out from the root for each graphic.
+    const float scale = parentScale * object.transform().localScale.y;
     graphics_.clear();
     object.GetComponents(graphics_);
     for (Graphic* g : graphics_) {
@@ -45,7 +48,7 @@ void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip,
         item.clipRect = clip;
         item.clipped = clipped;
         item.color = g->color;
-        item.scale = object.transform().lossyScale().y;
+        item.scale = scale;
         item.order = int(items_.size());
         items_.push_back(item);
     }
@@ -56,7 +59,7 @@ void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip,
         childClipped = true;
     }
     for (auto& child : object.children())
-        if (child->activeSelf()) Walk(*child, canvas, childClip, childClipped, own);
+        if (child->activeSelf()) Walk(*child, canvas, childClip, childClipped, own, scale);
 }
 
 }  // namespace prism

@@ -50,8 +50,10 @@ public:
     const std::vector<GraphicDrawItem>& items() const { return items_; }
 
 private:
-    // Lays out and lists `object` within its parent's rectangle, then its children.
-    void Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped, const Rect& parentRect);
+    // Lays out and lists `object` within its parent's rectangle, then its
+    // children; `parentScale` is the parent's world scale on y.
+    void Walk(GameObject& object, Canvas& canvas, const Rect& clip, bool clipped, const Rect& parentRect,
+              float parentScale);
     std::vector<GraphicDrawItem> items_;
     std::vector<Canvas*> canvases_;
     std::vector<Graphic*> graphics_;
