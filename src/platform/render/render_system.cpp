@@ -172,7 +172,8 @@ bool RenderSystem::Drawable(const Mesh& mesh) {
 }
 
 void RenderSystem::GatherItems() {
-    items_.clear();
+    gathered_.clear();
+    keys_.clear();
     const ViewSides sides = SidesOf(view_);
     for (MeshRenderer* r : renderers_) {
         if (!r->isActiveAndEnabled() || r->IsDestroying()) continue;
@@ -188,19 +189,23 @@ void RenderSystem::GatherItems() {
             continue;
         }
         const Material* m = r->sharedMaterial().get();
-        items_.push_back({filter->mesh, model, m ? m->color() : Color::white(), centre.z, uint32_t(items_.size())});
+        const Color color = m ? m->color() : Color::white();
+        const auto order = uint32_t(gathered_.size());
+        gathered_.push_back({filter->mesh, model, color, centre.z, order});
+        keys_.push_back({mesh.id(), centre.z, order, color.a < OPAQUE_ALPHA});
     }
     // Opaque first, grouped by mesh; then transparent from far to near.
-    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-        bool ta = a.color.a < OPAQUE_ALPHA, tb = b.color.a < OPAQUE_ALPHA;
-        if (ta != tb) return tb;
-        if (!ta) {
-            if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+    std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.transparent != b.transparent) return b.transparent;
+        if (!a.transparent) {
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
         } else if (a.viewDepth != b.viewDepth) {
             return a.viewDepth > b.viewDepth;
         }
         return a.order < b.order;
     });
+    items_.clear();
+    for (const SortKey& k : keys_) items_.push_back(std::move(gathered_[k.order]));
 }
 
 void RenderSystem::BuildBatches() {

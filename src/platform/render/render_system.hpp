@@ -70,6 +70,17 @@ private:
     float nearPlane_ = 0, farPlane_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
+    // What the draw order is decided on, one per gathered item: sorting these
+    // moves a few bytes and reads no mesh, where sorting the items moved each
+    // whole item many times over.
+    struct SortKey {
+        uint64_t mesh;
+        float viewDepth;
+        uint32_t order;  // the item's place in gathered_
+        bool transparent;
+    };
+    std::vector<DrawItem> gathered_;
+    std::vector<SortKey> keys_;
     std::vector<DrawItem> items_;
     std::vector<DrawBatch> batches_;
     std::unordered_map<uint64_t, uint64_t> reportedInvalidMeshes_;  // mesh id -> version logged

@@ -52,13 +52,14 @@ CanvasDrawSource::CanvasDrawSource(SpriteRegistry& sprites) : sprites_(sprites) 
 void CanvasDrawSource::FillDrawList(UiDrawList& list, int screenWidth, int screenHeight) {
     graphics_.Rebuild();
     for (const GraphicDrawItem& item : graphics_.items()) {
-        const Color tint = Multiply(item.color, WidgetTint(*item.graphic));
+        const Color widgetTint = WidgetTint(*item.graphic);
+        const Color tint = Multiply(item.color, widgetTint);
         // Fully transparent graphics only catch pointers (a text's runs carry its alpha too).
         if (tint.a <= 0) continue;
         if (item.clipped) list.PushClip(TopLeft(item.clipRect, screenHeight));
         const UiRect rect = TopLeft(item.screenRect, screenHeight);
         if (item.image) DrawImage(list, item, rect, tint);
-        else if (item.text) DrawText(list, item, rect, WidgetTint(*item.graphic));
+        else if (item.text) DrawText(list, item, rect, widgetTint);
         if (item.clipped) list.PopClip();
     }
 }

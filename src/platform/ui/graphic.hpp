@@ -8,7 +8,9 @@
 namespace prism {
 
 class Canvas;
+class Image;
 class RectTransform;
+class Text;
 
 class Graphic : public Component {
 public:
@@ -22,6 +24,11 @@ public:
     Canvas* canvas() const;
 
     void Awake() override;
+
+    // What kind of graphic this is, asked for every graphic drawn each frame
+    // (cheaper than a cast): the Image or Text it is, else null.
+    virtual const Image* AsImage() const { return nullptr; }
+    virtual const Text* AsText() const { return nullptr; }
 };
 
 }  // namespace prism

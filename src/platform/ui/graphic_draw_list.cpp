@@ -3,10 +3,8 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
-#include "platform/ui/image.hpp"
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/text.hpp"
 
 namespace prism {
 
@@ -41,8 +39,8 @@ void GraphicDrawList::Walk(GameObject& object, Canvas& canvas, const Rect& clip,
         if (!g->enabled() || !rt) continue;
         GraphicDrawItem item;
         item.graphic = g;
-        item.image = dynamic_cast<const Image*>(g);
-        item.text = dynamic_cast<const Text*>(g);
+        item.image = g->AsImage();
+        item.text = g->AsText();
         item.canvas = &canvas;
         item.screenRect = screen;
         item.clipRect = clip;

@@ -19,6 +19,8 @@ public:
     // Clamped to 0..1.
     void SetFillAmount(float amount);
 
+    const Image* AsImage() const override { return this; }
+
 private:
     float fillAmount_ = 1;
 };

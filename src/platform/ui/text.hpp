@@ -36,6 +36,8 @@ public:
     // The text as the player reads it (markup removed when `richText` is on).
     std::string PlainText() const;
 
+    const Text* AsText() const override { return this; }
+
 private:
     std::string text_;
     // Parse cache, rebuilt when the text, colour or markup switch changed.
