@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/game_object.hpp"
-#include "platform/physics/collider.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/render/mesh_renderer.hpp"
-#include "player/player_controller.hpp"
+#include "world/shadow_ground.hpp"
 
 namespace prism {
 namespace {
@@ -28,9 +26,7 @@ void BlobShadow::LateUpdate() {
     const Vec3 above = caster->transform().position();
     bool found = false;
     float ground = 0;
-    for (const Collider* c : PhysicsWorld::Current().colliders()) {
-        if (!c->gameObject().CompareTag(PlayerController::GROUND_TAG)) continue;
-        const Bounds b = c->bounds();
+    for (const Bounds& b : ShadowGround::Current().Boxes()) {
         if (above.x < b.min.x || above.x > b.max.x || above.z < b.min.z || above.z > b.max.z) continue;
         // Ground above the caster's centre would be the piece ahead of a step.
         if (b.max.y > above.y + 0.5f) continue;

@@ -14,7 +14,7 @@ namespace {
 class BlobShadowTest : public ::testing::Test {
 protected:
     BlobShadowTest() {
-        Slab({0, -0.5f, 5}, {4, 1, 10});
+        first = &Slab({0, -0.5f, 5}, {4, 1, 10});
         Slab({0, 0.5f, 25}, {4, 1, 10});
         caster.transform().SetPosition({0, 0.5f, 5});
         GameObject& disc = GameObject::Create("Shadow", &caster);
@@ -23,17 +23,19 @@ protected:
         shadow = &disc.AddComponent<BlobShadow>();
         shadow->size = 2;
     }
-    void Slab(Vec3 centre, Vec3 size) {
+    GameObject& Slab(Vec3 centre, Vec3 size) {
         GameObject& slab = GameObject::Create("Slab");
         slab.tag = PlayerController::GROUND_TAG;
         slab.transform().SetPosition(centre);
         slab.AddComponent<BoxCollider>().size = size;
+        return slab;
     }
     Vec3 At() const { return shadow->transform().position(); }
     float Diameter() const { return shadow->transform().lossyScale().x; }
 
     WorldScene scene;
     GameObject& caster = GameObject::Create("Caster");
+    GameObject* first = nullptr;
     MeshRenderer* renderer = nullptr;
     BlobShadow* shadow = nullptr;
 };
@@ -67,6 +69,22 @@ TEST_F(BlobShadowTest, FollowsTheHigherGroundAndVanishesOverAGap) {
     caster.transform().SetPosition({1, 0.2f, 25});
     scene.Frames(1);
     EXPECT_FALSE(renderer->enabled());
+}
+
+TEST_F(BlobShadowTest, MeetsTheRoadAsItStandsInEachFrame) {
+    // Road pieces are recycled ahead between frames: last frame's ground must not linger.
+    scene.Frames(1);
+    ASSERT_TRUE(renderer->enabled());
+    first->transform().SetPosition({0, -0.5f, 45});
+    scene.Frames(1);
+    EXPECT_FALSE(renderer->enabled()) << "the piece under the caster has gone";
+    first->transform().SetPosition({0, -0.2f, 5});
+    scene.Frames(1);
+    EXPECT_TRUE(renderer->enabled());
+    EXPECT_NEAR(At().y, 0.3f + BlobShadow::LIFT, 1e-4f) << "on the piece where it now lies";
+    first->SetActive(false);
+    scene.Frames(1);
+    EXPECT_FALSE(renderer->enabled()) << "a piece put back in its pool is no ground";
 }
 
 }  // namespace
