@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace prism {
 namespace {
@@ -33,9 +34,18 @@ void UiAtlas::StartOver() {
 }
 
 UiAtlas::Region* UiAtlas::Find(const Texture& picture) {
-    for (Region& r : regions_)
+    return const_cast<Region*>(std::as_const(*this).Find(picture));
+}
+
+const UiAtlas::Region* UiAtlas::Find(const Texture& picture) const {
+    for (const Region& r : regions_)
         if (r.id == picture.id()) return &r;
     return nullptr;
+}
+
+bool UiAtlas::Holds(const Texture& picture) const {
+    const Region* region = Find(picture);
+    return region && region->version == picture.version();
 }
 
 UiAtlas::Region* UiAtlas::Place(const Texture& picture) {

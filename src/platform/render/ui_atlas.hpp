@@ -51,6 +51,8 @@ public:
     };
     // As Map, once for all the uvs of `picture`.
     bool Locate(const Texture& picture, Spot& spot, bool mayStartOver = true);
+    // True when `picture` is in the atlas as it is now: mapping it copies nothing.
+    bool Holds(const Texture& picture) const;
 
 private:
     struct Region {
@@ -59,6 +61,7 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
     };
     Region* Find(const Texture& picture);
+    const Region* Find(const Texture& picture) const;
     Region* Place(const Texture& picture);
     void Copy(const Texture& picture, const Region& region);
     void StartOver();

@@ -1,5 +1,6 @@
 #include "platform/render/ui_mesh_builder.hpp"
 
+#include <bit>
 #include <exception>
 
 #include "platform/core/log.hpp"
@@ -26,10 +27,61 @@ void UiMeshBuilder::AddQuad(const UiRect& rect, const UiRect& uv, Color color,
 }
 
 void UiMeshBuilder::Build(const UiDrawList& list) {
+    if (SameAsLast(list)) return;
     // A picture placed in the atlas can make it start over, which takes the
     // pictures placed before it in this frame out: the frame is filled again,
     // then without starting over (what does not fit is drawn on its own).
     if (!Fill(list, true)) Fill(list, false);
+    builtCommands_ = list.commands();
+    builtText_.clear();
+    for (const UiDrawCommand& c : list.commands()) builtText_.append(list.TextOf(c));
+    builtGeneration_ = atlas_.generation();
+    built_ = true;
+}
+
+namespace {
+
+// Bit for bit, so that a changed sign of zero counts as a change too.
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool Same(const UiRect& a, const UiRect& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.width, b.width) && Same(a.height, b.height);
+}
+bool Same(const Color& a, const Color& b) { return Same(a.r, b.r) && Same(a.g, b.g) && Same(a.b, b.b) && Same(a.a, b.a); }
+
+}  // namespace
+
+bool UiMeshBuilder::SameAsLast(const UiDrawList& list) const {
+    const std::vector<UiDrawCommand>& now = list.commands();
+    if (!built_ || atlas_.generation() != builtGeneration_ || now.size() != builtCommands_.size()) return false;
+    std::size_t textAt = 0, textIndex = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const UiDrawCommand& c = now[i];
+        const UiDrawCommand& was = builtCommands_[i];
+        if (c.kind != was.kind || c.clip != was.clip || !Same(c.rect, was.rect) || !Same(c.color, was.color))
+            return false;
+        switch (c.kind) {
+            case UiDrawCommand::Kind::Quad:
+                break;
+            case UiDrawCommand::Kind::Image:
+                if (c.texture != was.texture || !Same(c.uv, was.uv) || !atlas_.Holds(*c.texture)) return false;
+                break;
+            case UiDrawCommand::Kind::Text: {
+                const std::string_view text = list.TextOf(c);
+                if (c.font != was.font || !Same(c.fontSize, was.fontSize) ||
+                    std::string_view(builtText_).substr(textAt, text.size()) != text)
+                    return false;
+                textAt += text.size();
+                // Its layout, with the glyphs as they were then and its font atlas still in ours.
+                if (textIndex >= layouts_.texts.size()) return false;
+                const LaidOutText& laidOut = layouts_.texts[textIndex++];
+                if (laidOut.fontGeneration != laidOut.font->generation()) return false;
+                if (laidOut.glyphCount > 0 && !atlas_.Holds(*laidOut.atlas)) return false;
+                break;
+            }
+        }
+    }
+    // A text not laid out (no font) leaves fewer layouts than texts.
+    return textIndex == layouts_.texts.size();
 }
 
 void UiMeshBuilder::AddPicture(const UiRect& rect, const UiRect& uv, Color color,

@@ -7,7 +7,9 @@
 //
 // Texts are laid out once: a text command drawn again at the same place in
 // the list, with the same string, font, size and position, takes last
-// build's glyph quads while the font's glyphs stay as they were.
+// build's glyph quads while the font's glyphs stay as they were. A list that
+// draws just what the last one drew, from pictures and glyphs as they were,
+// keeps the last build's triangles as they are (a screen at rest).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +41,8 @@ public:
     const UiAtlas& atlas() const { return atlas_; }
 
 private:
+    // True when building `list` would give the triangles of the last build.
+    bool SameAsLast(const UiDrawList& list) const;
     // One pass over the list; false when the atlas started over during it.
     bool Fill(const UiDrawList& list, bool mayStartOver);
     // Draws `uv` of `picture` from the atlas when it is there, else from the picture itself.
@@ -75,6 +79,11 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     Layouts layouts_, lastLayouts_;
+    // The list the triangles were last built from, and the atlas generation then.
+    std::vector<UiDrawCommand> builtCommands_;
+    std::string builtText_;
+    uint64_t builtGeneration_ = 0;
+    bool built_ = false;
     bool fontFailureReported_ = false;
     UiAtlas atlas_;
 };

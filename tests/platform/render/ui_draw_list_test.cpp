@@ -202,5 +202,55 @@ TEST(UiMeshBuilder, TextsKeptFromTheLastFrameAreDrawnAsAFreshBuilderDrawsThem) {
     }
 }
 
+// A screen at rest gives the same list frame after frame, and the builder
+// keeps its last triangles; whatever changes in between (a colour, a
+// picture's pixels, which picture, a text) must come out as a fresh builder
+// draws it, with the repainted picture's new pixels in the atlas.
+TEST(UiMeshBuilder, AListLikeTheLastIsDrawnAsAFreshBuilderDrawsIt) {
+    auto picture = std::make_shared<Texture>(2, 2, 4);
+    auto other = std::make_shared<Texture>(2, 2, 4);
+    struct Frame {
+        const char* what;
+        Color quad;
+        const std::shared_ptr<Texture>* shown;
+        bool repaint;  // the shown picture's pixels change before the frame
+        const char* text;
+    } frames[] = {
+        {"first", Color(1, 0, 0), &picture, false, "Score 1"},
+        {"the same again", Color(1, 0, 0), &picture, false, "Score 1"},
+        {"another colour", Color(0, 1, 0), &picture, false, "Score 1"},
+        {"the picture repainted", Color(0, 1, 0), &picture, true, "Score 1"},
+        {"another picture", Color(0, 1, 0), &other, false, "Score 1"},
+        {"another text", Color(0, 1, 0), &other, false, "Score 2"},
+        {"the same again after all that", Color(0, 1, 0), &other, false, "Score 2"},
+    };
+    UiMeshBuilder kept;
+    uint8_t paint = 10;
+    for (const Frame& f : frames) {
+        const std::shared_ptr<Texture>& shown = *f.shown;
+        if (f.repaint) {
+            std::fill_n(shown->bitmap().Pixel(0, 0), 2 * 2 * 4, paint);
+            shown->Apply();
+        }
+        UiDrawList list;
+        list.AddQuad({0, 0, 10, 10}, f.quad);
+        list.AddImage({0, 10, 10, 10}, shown);
+        list.AddText(f.text, {0, 30}, 16, Color::white());
+        UiMeshBuilder fresh;
+        fresh.Build(list);
+        kept.Build(list);
+        ASSERT_EQ(kept.vertices().size(), fresh.vertices().size()) << f.what;
+        for (std::size_t i = 0; i < fresh.vertices().size(); ++i) {
+            const UiVertex &k = kept.vertices()[i], &n = fresh.vertices()[i];
+            EXPECT_TRUE(k.x == n.x && k.y == n.y && k.color == n.color) << f.what << ", vertex " << i;
+        }
+        ASSERT_EQ(kept.batches().size(), fresh.batches().size()) << f.what;
+        // The image's first corner samples the picture's pixels as they are now.
+        const UiVertex& corner = kept.vertices()[6];
+        EXPECT_EQ(AtlasTexel(kept.atlas(), corner.u, corner.v)[0], shown->bitmap().Pixel(0, 0)[0]) << f.what;
+        paint = uint8_t(paint + 10);
+    }
+}
+
 }  // namespace
 }  // namespace prism
