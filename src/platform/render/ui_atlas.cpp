@@ -10,9 +10,12 @@ namespace {
 constexpr int WHITE_SIDE = 4;
 constexpr int GAP = 1;
 constexpr std::size_t REGION_CAPACITY = 64;
+// Room kept for the next block once one is handed over; a larger picture's
+// is given back, so the game does not hold it for good.
+constexpr std::size_t KEPT_BLOCK_BYTES = std::size_t(1) << 20;
 }  // namespace
 
-UiAtlas::UiAtlas() : texture_(std::make_shared<Texture>(SIDE, SIDE, 4)), shared_(texture_) {
+UiAtlas::UiAtlas() {
     regions_.reserve(REGION_CAPACITY);
     StartOver();
 }
@@ -22,15 +25,31 @@ UiRect UiAtlas::whiteUv() const {
     return {middle, middle, 0, 0};
 }
 
+void UiAtlas::SetTaker(Taker taker) {
+    taker_ = std::move(taker);
+    StartOver();
+}
+
 void UiAtlas::StartOver() {
+    // The pictures that were here leave their texels in the taker's texture
+    // where no uv points, until new pictures cover them.
     regions_.clear();
-    Bitmap& image = texture_->bitmap();
-    for (int y = 0; y < WHITE_SIDE; ++y) std::memset(image.Pixel(0, y), 0xff, std::size_t(WHITE_SIDE) * 4);
+    std::memset(BlockOf(WHITE_SIDE, WHITE_SIDE), 0xff, std::size_t(WHITE_SIDE) * WHITE_SIDE * CHANNELS);
+    Hand(0, 0, WHITE_SIDE, WHITE_SIDE);
     penX_ = WHITE_SIDE + GAP;
     penY_ = 0;
     shelfHeight_ = WHITE_SIDE;
     ++generation_;
-    texture_->Apply();
+}
+
+uint8_t* UiAtlas::BlockOf(int width, int height) {
+    block_.resize(std::size_t(width) * std::size_t(height) * CHANNELS);
+    return block_.data();
+}
+
+void UiAtlas::Hand(int x, int y, int width, int height) {
+    if (taker_) taker_(x, y, width, height, block_.data());
+    if (block_.capacity() > KEPT_BLOCK_BYTES) std::vector<uint8_t>().swap(block_);
 }
 
 UiAtlas::Region* UiAtlas::Find(const Texture& picture) {
@@ -65,21 +84,21 @@ UiAtlas::Region* UiAtlas::Place(const Texture& picture) {
 
 void UiAtlas::Copy(const Texture& picture, const Region& region) {
     const Bitmap& from = picture.bitmap();
-    Bitmap& to = texture_->bitmap();
+    const int width = region.width + 2 * BORDER, height = region.height + 2 * BORDER;
+    uint8_t* out = BlockOf(width, height);
     // Rows from one above to one below the picture, each from one left to one right, clamped to its edges.
     for (int y = -BORDER; y < region.height + BORDER; ++y) {
         const int sy = std::clamp(y, 0, region.height - 1);
-        uint8_t* out = to.Pixel(region.x - BORDER, region.y + y);
-        for (int x = -BORDER; x < region.width + BORDER; ++x, out += 4) {
+        for (int x = -BORDER; x < region.width + BORDER; ++x, out += CHANNELS) {
             const uint8_t* in = from.Pixel(std::clamp(x, 0, region.width - 1), sy);
             switch (from.channels) {
                 case 1: out[0] = out[1] = out[2] = 0xff; out[3] = in[0]; break;
                 case 3: out[0] = in[0]; out[1] = in[1]; out[2] = in[2]; out[3] = 0xff; break;
-                default: std::memcpy(out, in, 4); break;
+                default: std::memcpy(out, in, CHANNELS); break;
             }
         }
     }
-    texture_->Apply();
+    Hand(region.x - BORDER, region.y - BORDER, width, height);
 }
 
 bool UiAtlas::Map(const Texture& picture, const UiRect& uv, UiRect& out, bool mayStartOver) {
@@ -96,6 +115,11 @@ UiRect UiAtlas::Spot::Map(const UiRect& uv) const {
 
 bool UiAtlas::Locate(const Texture& picture, Spot& spot, bool mayStartOver) {
     Region* region = Find(picture);
+    // A picture given pixels of another size needs another place; its old one stays unused until the atlas starts over.
+    if (region && (region->width != picture.width() || region->height != picture.height())) {
+        regions_.erase(regions_.begin() + (region - regions_.data()));
+        region = nullptr;
+    }
     if (!region) region = Place(picture);
     if (!region && mayStartOver && !regions_.empty()) {
         StartOver();

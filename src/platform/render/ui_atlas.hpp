@@ -4,6 +4,11 @@
 // quads, so that the UI's quads, images and text share one texture and a
 // backend draws them in one call per clip rectangle.
 //
+// The atlas keeps no texels of its own: whole, it is 16 MB, and only the
+// backend needs it whole. Each block of texels it copies in goes at once to
+// its taker, the backend's texture (transparent black to begin with), and
+// is not kept; without a taker the copies are made and dropped.
+//
 // Each picture keeps a border of its own edge texels around it, so a linear
 // filter at its edge samples what clamping to the edge of its own texture
 // would; single-channel pictures (font atlases, alpha masks) become white
@@ -11,7 +16,7 @@
 // again; one too large to fit is not taken and is drawn with its own texture.
 // When the atlas is full it starts over empty (`generation()` tells).
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "platform/render/texture.hpp"
@@ -22,14 +27,14 @@ namespace prism {
 class UiAtlas {
 public:
     // Room for a screen's sprites and the font atlases of its text sizes
-    // together (shelf packing wastes some): 16 MB of texels.
+    // together (shelf packing wastes some).
     static constexpr int SIDE = 2048;
+    static constexpr int CHANNELS = 4;
     // The edge texels repeated around each picture.
     static constexpr int BORDER = 1;
 
     UiAtlas();
 
-    const std::shared_ptr<const Texture>& texture() const { return shared_; }
     // Where plain quads sample: the middle of the white block.
     UiRect whiteUv() const;
     // Rises every time the atlas starts over; uvs handed out before are stale.
@@ -54,6 +59,12 @@ public:
     // True when `picture` is in the atlas as it is now: mapping it copies nothing.
     bool Holds(const Texture& picture) const;
 
+    // Gets `width` × `height` RGBA texels for x, y (from the top left), rows
+    // from the top, tightly packed, valid during the call.
+    using Taker = std::function<void(int x, int y, int width, int height, const uint8_t* texels)>;
+    // Starts over, so that the taker gets every texel from the white block on.
+    void SetTaker(Taker taker);
+
 private:
     struct Region {
         uint64_t id = 0;
@@ -64,11 +75,14 @@ private:
     const Region* Find(const Texture& picture) const;
     Region* Place(const Texture& picture);
     void Copy(const Texture& picture, const Region& region);
+    // Room for a block's texels, then handing them to the taker.
+    uint8_t* BlockOf(int width, int height);
+    void Hand(int x, int y, int width, int height);
     void StartOver();
 
-    std::shared_ptr<Texture> texture_;
-    std::shared_ptr<const Texture> shared_;
     std::vector<Region> regions_;
+    Taker taker_;
+    std::vector<uint8_t> block_;
     int penX_ = 0, penY_ = 0, shelfHeight_ = 0;
     uint64_t generation_ = 0;
 };

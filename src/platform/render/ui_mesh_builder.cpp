@@ -88,7 +88,7 @@ void UiMeshBuilder::AddPicture(const UiRect& rect, const UiRect& uv, Color color
                                const std::shared_ptr<const Texture>& picture, int clip, bool mayStartOver) {
     UiRect inAtlas;
     if (atlas_.Map(*picture, uv, inAtlas, mayStartOver))
-        AddQuad(rect, inAtlas, color, atlas_.texture(), clip);
+        AddQuad(rect, inAtlas, color, nullptr, clip);
     else
         AddQuad(rect, uv, color, picture, clip);
 }
@@ -130,7 +130,7 @@ bool UiMeshBuilder::Fill(const UiDrawList& list, bool mayStartOver) {
     for (const UiDrawCommand& c : list.commands()) {
         switch (c.kind) {
             case UiDrawCommand::Kind::Quad:
-                AddQuad(c.rect, atlas_.whiteUv(), c.color, atlas_.texture(), c.clip);
+                AddQuad(c.rect, atlas_.whiteUv(), c.color, nullptr, c.clip);
                 break;
             case UiDrawCommand::Kind::Image:
                 AddPicture(c.rect, c.uv, c.color, c.texture, c.clip, mayStartOver);
@@ -153,7 +153,7 @@ bool UiMeshBuilder::Fill(const UiDrawList& list, bool mayStartOver) {
                 const bool inAtlas = atlas_.Locate(*text.atlas, spot, mayStartOver);
                 for (uint32_t i = text.firstGlyph; i < text.firstGlyph + text.glyphCount; ++i) {
                     const Font::GlyphQuad& g = layouts_.glyphs[i];
-                    if (inAtlas) AddQuad(g.rect, spot.Map(g.uv), c.color, atlas_.texture(), c.clip);
+                    if (inAtlas) AddQuad(g.rect, spot.Map(g.uv), c.color, nullptr, c.clip);
                     else AddQuad(g.rect, g.uv, c.color, text.atlas, c.clip);
                 }
                 break;

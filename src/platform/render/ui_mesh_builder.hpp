@@ -28,7 +28,7 @@ struct UiVertex {
 };
 
 struct UiBatch {
-    std::shared_ptr<const Texture> texture;  // the atlas, or a picture too large for it
+    std::shared_ptr<const Texture> texture;  // a picture too large for the atlas, or null: the atlas
     int clip = -1;
     uint32_t firstVertex = 0, vertexCount = 0;
 };
@@ -39,6 +39,8 @@ public:
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiBatch>& batches() const { return batches_; }
     const UiAtlas& atlas() const { return atlas_; }
+    // For the backend, to become the atlas's taker.
+    UiAtlas& atlas() { return atlas_; }
 
 private:
     // True when building `list` would give the triangles of the last build.

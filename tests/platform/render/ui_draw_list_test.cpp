@@ -62,11 +62,11 @@ TEST(UiMeshBuilder, QuadsImagesAndTextShareTheAtlasAndBatchesBreakAtClipsAndLarg
     builder.Build(list);
     const auto& b = builder.batches();
     ASSERT_EQ(b.size(), 4u);
-    EXPECT_EQ(b[0].texture, builder.atlas().texture());
+    EXPECT_EQ(b[0].texture, nullptr) << "the atlas";
     EXPECT_EQ(b[0].vertexCount, 24u) << "two quads and two images";
     EXPECT_EQ(b[1].clip, 0);
     EXPECT_EQ(b[1].vertexCount, 6u);
-    EXPECT_EQ(b[2].texture, builder.atlas().texture());
+    EXPECT_EQ(b[2].texture, nullptr);
     EXPECT_EQ(b[2].vertexCount, 12u) << "two glyphs";
     EXPECT_EQ(b[3].texture, wide);
     EXPECT_EQ(builder.vertices().size(), 48u);
@@ -77,11 +77,26 @@ TEST(UiMeshBuilder, QuadsImagesAndTextShareTheAtlasAndBatchesBreakAtClipsAndLarg
     EXPECT_EQ(v.color, Color(0, 1, 0));
 }
 
-// The atlas texel under `uv`.
-const uint8_t* AtlasTexel(const UiAtlas& atlas, float u, float v) {
-    const Bitmap& image = atlas.texture()->bitmap();
-    return image.Pixel(int(u * float(image.width)), int(v * float(image.height)));
-}
+// What a backend's texture holds: the atlas's taker.
+class AtlasMirror {
+public:
+    explicit AtlasMirror(UiAtlas& atlas) {
+        atlas.SetTaker([this](int x, int y, int width, int height, const uint8_t* texels) {
+            ++blocks;
+            for (int row = 0; row < height; ++row)
+                std::copy_n(texels + std::size_t(row) * std::size_t(width) * 4, std::size_t(width) * 4,
+                            image_.Pixel(x, y + row));
+        });
+    }
+    // The texel under `uv`.
+    const uint8_t* Texel(float u, float v) const {
+        return image_.Pixel(int(u * float(image_.width)), int(v * float(image_.height)));
+    }
+    int blocks = 0;
+
+private:
+    Bitmap image_{UiAtlas::SIDE, UiAtlas::SIDE, UiAtlas::CHANNELS};
+};
 
 TEST(UiAtlas, CopiesPicturesWithTheirEdgesRepeatedAndWhiteAlphaForMasks) {
     UiAtlas atlas;
@@ -92,29 +107,59 @@ TEST(UiAtlas, CopiesPicturesWithTheirEdgesRepeatedAndWhiteAlphaForMasks) {
     Texture mask(1, 1, 1);
     mask.bitmap().Pixel(0, 0)[0] = 77;
 
+    AtlasMirror mirror(atlas);
+    auto texelAt = [&](float u, float v) { return mirror.Texel(u, v); };
     UiRect uv;
     ASSERT_TRUE(atlas.Map(colours, {0, 0, 1, 1}, uv));
     const float texel = 1.0f / UiAtlas::SIDE;
     EXPECT_NEAR(uv.width, 2 * texel, 1e-7f);
     EXPECT_NEAR(uv.height, texel, 1e-7f);
     const float u0 = uv.x + texel / 2, v0 = uv.y + texel / 2;
-    EXPECT_TRUE(std::equal(left, left + 4, AtlasTexel(atlas, u0, v0)));
-    EXPECT_TRUE(std::equal(right, right + 4, AtlasTexel(atlas, u0 + texel, v0)));
-    EXPECT_TRUE(std::equal(left, left + 4, AtlasTexel(atlas, u0 - texel, v0 - texel))) << "the corner repeated";
-    EXPECT_TRUE(std::equal(right, right + 4, AtlasTexel(atlas, u0 + 2 * texel, v0 + texel))) << "the edge repeated";
+    EXPECT_TRUE(std::equal(left, left + 4, texelAt(u0, v0)));
+    EXPECT_TRUE(std::equal(right, right + 4, texelAt(u0 + texel, v0)));
+    EXPECT_TRUE(std::equal(left, left + 4, texelAt(u0 - texel, v0 - texel))) << "the corner repeated";
+    EXPECT_TRUE(std::equal(right, right + 4, texelAt(u0 + 2 * texel, v0 + texel))) << "the edge repeated";
 
     ASSERT_TRUE(atlas.Map(mask, {0, 0, 1, 1}, uv));
     const uint8_t white77[4] = {255, 255, 255, 77};
-    EXPECT_TRUE(std::equal(white77, white77 + 4, AtlasTexel(atlas, uv.x + texel / 2, uv.y + texel / 2)));
+    EXPECT_TRUE(std::equal(white77, white77 + 4, texelAt(uv.x + texel / 2, uv.y + texel / 2)));
     const UiRect white = atlas.whiteUv();
     const uint8_t opaqueWhite[4] = {255, 255, 255, 255};
-    EXPECT_TRUE(std::equal(opaqueWhite, opaqueWhite + 4, AtlasTexel(atlas, white.x, white.y)));
+    EXPECT_TRUE(std::equal(opaqueWhite, opaqueWhite + 4, texelAt(white.x, white.y)));
 
     // New pixels are copied again once applied.
     mask.bitmap().Pixel(0, 0)[0] = 200;
     mask.Apply();
     ASSERT_TRUE(atlas.Map(mask, {0, 0, 1, 1}, uv));
-    EXPECT_EQ(AtlasTexel(atlas, uv.x + texel / 2, uv.y + texel / 2)[3], 200);
+    EXPECT_EQ(texelAt(uv.x + texel / 2, uv.y + texel / 2)[3], 200);
+}
+
+// The taker gets each copy once, and everything when it comes late; a
+// picture given pixels of another size moves to a place of its size.
+TEST(UiAtlas, TheTakerGetsEachCopyOnceAndAPictureResizedMoves) {
+    UiAtlas atlas;
+    Texture picture(8, 8, 4);
+    std::fill(picture.bitmap().pixels.begin(), picture.bitmap().pixels.end(), uint8_t(7));
+    UiRect before;
+    ASSERT_TRUE(atlas.Map(picture, {0, 0, 1, 1}, before));
+
+    AtlasMirror mirror(atlas);
+    EXPECT_EQ(mirror.blocks, 1) << "a late taker starts the atlas over: the white block";
+    UiRect uv;
+    ASSERT_TRUE(atlas.Map(picture, {0, 0, 1, 1}, uv));
+    ASSERT_TRUE(atlas.Map(picture, {0, 0, 1, 1}, uv));
+    EXPECT_EQ(mirror.blocks, 2) << "copied again once, then held";
+    const float texel = 1.0f / UiAtlas::SIDE;
+    EXPECT_EQ(mirror.Texel(uv.x + texel / 2, uv.y + texel / 2)[0], 7);
+
+    picture.bitmap() = Bitmap(3, 2, 4);
+    std::fill(picture.bitmap().pixels.begin(), picture.bitmap().pixels.end(), uint8_t(99));
+    picture.Apply();
+    ASSERT_TRUE(atlas.Map(picture, {0, 0, 1, 1}, uv));
+    EXPECT_NEAR(uv.width, 3 * texel, 1e-7f);
+    EXPECT_NEAR(uv.height, 2 * texel, 1e-7f);
+    EXPECT_EQ(mirror.Texel(uv.x + texel / 2, uv.y + texel / 2)[0], 99);
+    EXPECT_EQ(mirror.Texel(uv.x + 2.5f * texel, uv.y + 1.5f * texel)[0], 99) << "its far corner";
 }
 
 // What one screen draws: a dozen sprites, the font atlases of several text
@@ -130,7 +175,7 @@ TEST(UiMeshBuilder, AScreensSpritesAndFontAtlasesShareOneBatch) {
     UiMeshBuilder builder;
     builder.Build(list);
     ASSERT_EQ(builder.batches().size(), 1u);
-    EXPECT_EQ(builder.batches()[0].texture, builder.atlas().texture());
+    EXPECT_EQ(builder.batches()[0].texture, nullptr) << "the atlas";
 }
 
 // Two pictures that do not fit together: the second makes the atlas start
@@ -148,7 +193,7 @@ TEST(UiMeshBuilder, AnAtlasThatStartsOverMidFrameLeavesNoStalePicture) {
     const auto& b = builder.batches();
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].texture, first) << "no room left for it: drawn on its own";
-    EXPECT_EQ(b[1].texture, builder.atlas().texture());
+    EXPECT_EQ(b[1].texture, nullptr);
     EXPECT_EQ(builder.vertices()[0].u, 0) << "its own uvs";
 }
 
@@ -225,6 +270,7 @@ TEST(UiMeshBuilder, AListLikeTheLastIsDrawnAsAFreshBuilderDrawsIt) {
         {"the same again after all that", Color(0, 1, 0), &other, false, "Score 2"},
     };
     UiMeshBuilder kept;
+    AtlasMirror mirror(kept.atlas());
     uint8_t paint = 10;
     for (const Frame& f : frames) {
         const std::shared_ptr<Texture>& shown = *f.shown;
@@ -247,7 +293,7 @@ TEST(UiMeshBuilder, AListLikeTheLastIsDrawnAsAFreshBuilderDrawsIt) {
         ASSERT_EQ(kept.batches().size(), fresh.batches().size()) << f.what;
         // The image's first corner samples the picture's pixels as they are now.
         const UiVertex& corner = kept.vertices()[6];
-        EXPECT_EQ(AtlasTexel(kept.atlas(), corner.u, corner.v)[0], shown->bitmap().Pixel(0, 0)[0]) << f.what;
+        EXPECT_EQ(mirror.Texel(corner.u, corner.v)[0], shown->bitmap().Pixel(0, 0)[0]) << f.what;
         paint = uint8_t(paint + 10);
     }
 }

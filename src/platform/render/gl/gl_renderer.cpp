@@ -38,7 +38,8 @@ GlRenderer::GlRenderer(std::unique_ptr<GlContext> context)
       description_(Describe(*context_)),
       lit_("lit", GlShaderSources::LIT_VERTEX, GlShaderSources::LIT_FRAGMENT, context_->isEs()),
       sky_("sky", GlShaderSources::SKY_VERTEX, GlShaderSources::SKY_FRAGMENT, context_->isEs()),
-      ui_("ui", GlShaderSources::UI_VERTEX, GlShaderSources::UI_FRAGMENT, context_->isEs()) {
+      ui_("ui", GlShaderSources::UI_VERTEX, GlShaderSources::UI_FRAGMENT, context_->isEs()),
+      uiAtlas_(uiBuilder_.atlas()) {
     litUniforms_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uCameraPosition"), lit_.Uniform("uLightDirection"),
                     lit_.Uniform("uLightColor"),     lit_.Uniform("uAmbient"),        lit_.Uniform("uFogColor"),
                     lit_.Uniform("uFogMode"),        lit_.Uniform("uFogParams")};
@@ -227,8 +228,9 @@ int GlRenderer::DrawUi(const UiDrawList& list) {
                 glScissor(x0, h - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
             }
         }
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.texture));
-        glUniform1f(uiUniforms_.alphaMask, batch.texture->channels() == 1 ? 1.0f : 0.0f);
+        const bool own = batch.texture != nullptr;
+        glBindTexture(GL_TEXTURE_2D, own ? textures_.Get(batch.texture) : uiAtlas_.id());
+        glUniform1f(uiUniforms_.alphaMask, own && batch.texture->channels() == 1 ? 1.0f : 0.0f);
         glDrawArrays(GL_TRIANGLES, GLint(batch.firstVertex), GLsizei(batch.vertexCount));
     }
     glDisable(GL_SCISSOR_TEST);

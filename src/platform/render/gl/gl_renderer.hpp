@@ -16,6 +16,7 @@
 #include "platform/render/gl/gl_mesh_cache.hpp"
 #include "platform/render/gl/gl_program.hpp"
 #include "platform/render/gl/gl_texture_cache.hpp"
+#include "platform/render/gl/gl_ui_atlas_texture.hpp"
 #include "platform/render/render_system.hpp"
 #include "platform/render/ui_mesh_builder.hpp"
 
@@ -78,6 +79,7 @@ private:
     GLuint instanceBuffer_ = 0, skyVertexArray_ = 0, uiVertexArray_ = 0, uiBuffer_ = 0;
     std::vector<float> instanceData_;
     UiMeshBuilder uiBuilder_;
+    GlUiAtlasTexture uiAtlas_;
     std::vector<GLenum> reportedErrors_;
     int errorCheckInterval_ = 1;
     int framesSinceErrorCheck_ = 0;
