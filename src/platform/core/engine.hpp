@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/component_cast.hpp"
 #include "platform/core/component_list.hpp"
 #include "platform/core/construction.hpp"
 #include "platform/core/event.hpp"
@@ -94,7 +95,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : registry_) {
             if (!c || c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = ComponentCast<T>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;
         }
         return nullptr;
@@ -103,7 +104,7 @@ public:
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* c : registry_) {
             if (!c || c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = ComponentCast<T>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         }
     }

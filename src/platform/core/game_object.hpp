@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/component_cast.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object_slab.hpp"
 #include "platform/core/transform.hpp"
@@ -78,7 +79,7 @@ public:
             if (f.type == type) return static_cast<T*>(f.component);
         T* hit = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) {
                 hit = t;
                 break;
             }
@@ -89,7 +90,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -2,6 +2,10 @@
 // object's components must show in the next answer.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "platform/core/engine.hpp"
 
 namespace prism {
@@ -51,6 +55,48 @@ TEST(ComponentLookup, ADestroyedObjectsComponentsAreNotFoundFromTheirHooks) {
     EXPECT_EQ(o.GetComponent<Part>(), &asking);
     DestroyImmediate(o);
     EXPECT_EQ(seen, nullptr);
+}
+
+// Classes enough to fill the cast's memo many times over, some of them
+// with Component behind another base, so a kept answer must still point
+// at the right part of the object.
+struct Listener {
+    virtual ~Listener() = default;
+    int heard = 0;
+};
+struct HeardPart : Listener, Part {};
+template <int N>
+struct Numbered : std::conditional_t<N % 3 == 0, OtherPart, Part> {};
+
+template <int... N>
+std::vector<Component*> AddNumbered(GameObject& o, std::integer_sequence<int, N...>) {
+    std::vector<Component*> added;
+    (added.push_back(&o.AddComponent<Numbered<N>>()), ...);
+    return added;
+}
+
+TEST(ComponentLookup, ACastAnswersAsDynamicCastForEveryClassAskedAgain) {
+    Engine engine;
+    GameObject& many = GameObject::Create("Many");
+    std::vector<Component*> all = AddNumbered(many, std::make_integer_sequence<int, 40>{});
+    all.push_back(&many.AddComponent<HeardPart>());
+    all.push_back(&many.AddComponent<OtherPart>());
+    for (int round = 0; round < 3; ++round)
+        for (Component* c : all) {
+            EXPECT_EQ(ComponentCast<Part>(c), dynamic_cast<Part*>(c)) << c->TypeName();
+            EXPECT_EQ(ComponentCast<OtherPart>(c), dynamic_cast<OtherPart*>(c)) << c->TypeName();
+            EXPECT_EQ(ComponentCast<HeardPart>(c), dynamic_cast<HeardPart*>(c)) << c->TypeName();
+            EXPECT_EQ(ComponentCast<Listener>(c), dynamic_cast<Listener*>(c)) << c->TypeName();
+        }
+    EXPECT_EQ(ComponentCast<Part>(nullptr), nullptr);
+
+    GameObject& o = GameObject::Create("O");
+    auto& heard = o.AddComponent<HeardPart>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o.GetComponent<HeardPart>(), &heard);
+        EXPECT_EQ(o.GetComponent<Part>(), static_cast<Part*>(&heard));
+        EXPECT_EQ(o.GetComponent<Listener>(), static_cast<Listener*>(&heard));
+    }
 }
 
 }  // namespace
