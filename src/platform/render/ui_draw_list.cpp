@@ -5,27 +5,40 @@
 namespace prism {
 
 void UiDrawList::Clear() {
-    commands_.clear();
+    // Last frame's commands stay for this frame's to take their places; a
+    // longer list before lets go of its pictures here.
+    commands_.resize(count_);
+    count_ = 0;
     clips_.clear();
     clipStack_.clear();
     text_.clear();
 }
 
 UiDrawCommand& UiDrawList::Add(UiDrawCommand::Kind kind, Color color) {
-    UiDrawCommand& c = commands_.emplace_back();
+    if (count_ == commands_.size()) commands_.emplace_back();
+    UiDrawCommand& c = commands_[count_++];
+    // Field by field: the picture is most often set to the same again, and
+    // assigning a whole fresh command clears it with a slow block store.
     c.kind = kind;
+    c.rect = {};
     c.color = color;
+    if (kind != UiDrawCommand::Kind::Image && c.texture) c.texture.reset();
+    c.uv = {0, 0, 1, 1};
+    c.font = nullptr;
+    c.fontSize = 0;
+    c.textOffset = c.textLength = 0;
     c.clip = clipStack_.empty() ? -1 : clipStack_.back();
     return c;
 }
 
 void UiDrawList::AddQuad(const UiRect& rect, Color color) { Add(UiDrawCommand::Kind::Quad, color).rect = rect; }
 
-void UiDrawList::AddImage(const UiRect& rect, std::shared_ptr<const Texture> texture, Color tint, const UiRect& uv) {
+void UiDrawList::AddImage(const UiRect& rect, const std::shared_ptr<const Texture>& texture, Color tint,
+                          const UiRect& uv) {
     if (!texture) throw std::invalid_argument("UI image without a texture");
     UiDrawCommand& c = Add(UiDrawCommand::Kind::Image, tint);
     c.rect = rect;
-    c.texture = std::move(texture);
+    c.texture = texture;
     c.uv = uv;
 }
 

@@ -2,9 +2,13 @@
 // What the UI layer wants drawn over the 3D scene this frame, in screen
 // pixels and in painting order: coloured quads, textured quads and text runs,
 // each clipped to the innermost clip rectangle pushed when it was added.
-// Clearing keeps the storage, so a warm list allocates nothing per frame.
+// Clearing keeps the storage, so a warm list allocates nothing per frame;
+// a command takes the place of the one at its index last frame, so a
+// picture drawn where it was drawn before costs no change of its count.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +39,7 @@ public:
     void Clear();
     void AddQuad(const UiRect& rect, Color color);
     // Throws std::invalid_argument for a null texture.
-    void AddImage(const UiRect& rect, std::shared_ptr<const Texture> texture, Color tint = Color::white(),
+    void AddImage(const UiRect& rect, const std::shared_ptr<const Texture>& texture, Color tint = Color::white(),
                   const UiRect& uv = {0, 0, 1, 1});
     void AddText(std::string_view utf8, Vec2 topLeft, float pixelSize, Color color, const Font* font = nullptr);
     // Later commands are clipped to `rect` intersected with the current clip.
@@ -43,7 +47,7 @@ public:
     // Throws std::logic_error without a matching PushClip.
     void PopClip();
 
-    const std::vector<UiDrawCommand>& commands() const { return commands_; }
+    std::span<const UiDrawCommand> commands() const { return {commands_.data(), count_}; }
     const std::vector<UiRect>& clips() const { return clips_; }
     std::string_view TextOf(const UiDrawCommand& command) const {
         return std::string_view(text_).substr(command.textOffset, command.textLength);
@@ -52,7 +56,9 @@ public:
 private:
     UiDrawCommand& Add(UiDrawCommand::Kind kind, Color color);
 
+    // The first count_ are this frame's; the rest are last frame's.
     std::vector<UiDrawCommand> commands_;
+    std::size_t count_ = 0;
     std::vector<UiRect> clips_;
     std::vector<int> clipStack_;
     std::string text_;

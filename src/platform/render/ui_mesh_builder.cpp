@@ -32,7 +32,7 @@ void UiMeshBuilder::Build(const UiDrawList& list) {
     // pictures placed before it in this frame out: the frame is filled again,
     // then without starting over (what does not fit is drawn on its own).
     if (!Fill(list, true)) Fill(list, false);
-    builtCommands_ = list.commands();
+    builtCommands_.assign(list.commands().begin(), list.commands().end());
     builtText_.clear();
     for (const UiDrawCommand& c : list.commands()) builtText_.append(list.TextOf(c));
     builtGeneration_ = atlas_.generation();
@@ -51,7 +51,7 @@ bool Same(const Color& a, const Color& b) { return Same(a.r, b.r) && Same(a.g, b
 }  // namespace
 
 bool UiMeshBuilder::SameAsLast(const UiDrawList& list) const {
-    const std::vector<UiDrawCommand>& now = list.commands();
+    const std::span<const UiDrawCommand> now = list.commands();
     if (!built_ || atlas_.generation() != builtGeneration_ || now.size() != builtCommands_.size()) return false;
     std::size_t textAt = 0, textIndex = 0;
     for (std::size_t i = 0; i < now.size(); ++i) {

@@ -45,6 +45,61 @@ TEST(UiDrawList, KeepsCommandsTextAndNestedClips) {
     EXPECT_TRUE(list.clips().empty());
 }
 
+// A list refilled frame after frame reuses its commands' places; each frame
+// must hold just what a fresh list would, and a picture no longer drawn is
+// let go of by the next Clear.
+TEST(UiDrawList, ARefilledListHoldsWhatAFreshOneHoldsAndLetsGoOfPictures) {
+    auto a = std::make_shared<Texture>(2, 2, 4);
+    auto b = std::make_shared<Texture>(2, 2, 4);
+    enum What { QUAD, IMAGE_A, IMAGE_B, TEXT, CLIPPED_IMAGE_B };
+    const std::vector<std::vector<What>> frames = {
+        {IMAGE_A, QUAD, TEXT, IMAGE_B},
+        {IMAGE_A, QUAD, TEXT, IMAGE_B},
+        {QUAD, IMAGE_A, IMAGE_B},
+        {TEXT, CLIPPED_IMAGE_B},
+        {IMAGE_A, IMAGE_A, IMAGE_A, IMAGE_A, IMAGE_A},
+        {QUAD},
+    };
+    auto fill = [&](UiDrawList& list, const std::vector<What>& frame) {
+        float x = 0;
+        for (What w : frame) {
+            const UiRect at{x += 10, 0, 10, 10};
+            switch (w) {
+                case QUAD: list.AddQuad(at, Color(1, 0, 0)); break;
+                case IMAGE_A: list.AddImage(at, a, Color(0, 1, 0), {0.5f, 0, 0.5f, 1}); break;
+                case IMAGE_B: list.AddImage(at, b); break;
+                case TEXT: list.AddText("hi", {at.x, at.y}, 20, Color::white()); break;
+                case CLIPPED_IMAGE_B:
+                    list.PushClip({0, 0, 5, 5});
+                    list.AddImage(at, b);
+                    list.PopClip();
+                    break;
+            }
+        }
+    };
+    UiDrawList kept;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        kept.Clear();
+        fill(kept, frames[f]);
+        UiDrawList fresh;
+        fill(fresh, frames[f]);
+        ASSERT_EQ(kept.commands().size(), fresh.commands().size()) << "frame " << f;
+        for (std::size_t i = 0; i < fresh.commands().size(); ++i) {
+            const UiDrawCommand &k = kept.commands()[i], &n = fresh.commands()[i];
+            EXPECT_TRUE(k.kind == n.kind && k.rect == n.rect && k.color == n.color && k.texture == n.texture &&
+                        k.uv == n.uv && k.font == n.font && k.fontSize == n.fontSize && k.clip == n.clip &&
+                        kept.TextOf(k) == fresh.TextOf(n))
+                << "frame " << f << ", command " << i;
+        }
+    }
+    std::weak_ptr<const Texture> gone = a;
+    a.reset();
+    kept.Clear();
+    fill(kept, {QUAD, QUAD});
+    kept.Clear();
+    EXPECT_TRUE(gone.expired()) << "its places now hold quads or are past the list's end";
+}
+
 TEST(UiMeshBuilder, QuadsImagesAndTextShareTheAtlasAndBatchesBreakAtClipsAndLargePictures) {
     UiDrawList list;
     auto image = std::make_shared<Texture>(2, 2, 4);

@@ -30,7 +30,7 @@ void ExpectTint(Color c, Color expected, const char* what) {
 class CanvasDrawing : public UITest {
 protected:
     void SetUp() override { canvas = &MakeCanvas("UI"); }
-    const std::vector<UiDrawCommand>& Draw() {
+    std::span<const UiDrawCommand> Draw() {
         list.Clear();
         source.FillDrawList(list, W, H);
         return list.commands();
