@@ -72,14 +72,14 @@ bool AutoplayPlanner::Step(AutoplayBody& body, AutoplayAction action) const {
     const int bucket = index_.BucketOf(body.position.z);
     const NearBoxes near{index_.Boxes(SUPPORTS, bucket), index_.Boxes(BLOCKS, bucket), index_.Boxes(ZONES, bucket),
                          index_.Boxes(PICKUPS, bucket),  index_.Indices(PICKUPS, bucket), false};
-    Request(body, action);
-    const StepResult result = StepAmong(body, near);
+    const Vec3 position = Request(body, action);
+    const StepResult result = StepAmong(body, position, near);
     if (result != StepResult::Unsure) return result == StepResult::Alive;
     const NearBoxes every{view_->supports(), view_->blocks(), view_->zones(), pickupBoxes_, everyPickup_, true};
-    return StepAmong(body, every) == StepResult::Alive;
+    return StepAmong(body, position, every) == StepResult::Alive;
 }
 
-void AutoplayPlanner::Request(AutoplayBody& body, AutoplayAction action) const {
+Vec3 AutoplayPlanner::Request(AutoplayBody& body, AutoplayAction action) const {
     const AutoplayRules& rules = *rules_;
     // The player's own step: its request, then its motion set by code.
     bool jump = false;
@@ -102,17 +102,21 @@ void AutoplayPlanner::Request(AutoplayBody& body, AutoplayAction action) const {
         body.targetX += float(turn) * rules.laneStep;
         body.lane += turn;
     }
-    body.position.x += (body.targetX - body.position.x) * rules.steer;
-    body.position.z += rules.runStep;
-    if (body.grounded && body.groundY - body.position.y > rules.fallLimit) body.grounded = false;
+    Vec3 position = body.position;
+    position.x += (body.targetX - position.x) * rules.steer;
+    position.z += rules.runStep;
+    body.position = position;
+    if (body.grounded && body.groundY - position.y > rules.fallLimit) body.grounded = false;
+    return position;
 }
 
-AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, const NearBoxes& near) const {
+AutoplayPlanner::StepResult AutoplayPlanner::StepAmong(AutoplayBody& body, Vec3 position,
+                                                       const NearBoxes& near) const {
     const AutoplayRules& rules = *rules_;
     // The physics step: gravity, out of what it was moved into, then its fall
     // or rise (the model moves along x and z by code only).
     Vec3 velocity{0, body.velocityY + rules.gravityY * rules.stepTime, 0};
-    Bounds box = BoxAt(rules, body.position);
+    Bounds box = BoxAt(rules, position);
     std::span<Bounds> boxes(&box, 1);
     const Vec3 pushed = BoxSolver::ResolveOverlaps(boxes, near.supports, velocity);
     // Nothing of the body has changed yet: the step can be taken again against every box.

@@ -115,12 +115,15 @@ private:
     // One fixed step of the model with `action` applied in it; false when
     // the player dies in it.
     bool Step(AutoplayBody& body, AutoplayAction action) const;
-    // The player's own part of a step: its request, then its motion set by code.
-    void Request(AutoplayBody& body, AutoplayAction action) const;
-    // The physics part of the step against `near`; Unsure, with `body` left
-    // as it was, when it moved the player further than the boxes near its
-    // start can tell (the step is then taken against all).
-    StepResult StepAmong(AutoplayBody& body, const NearBoxes& near) const;
+    // The player's own part of a step: its request, then its motion set by
+    // code. Returns the position it leaves, handed on in registers: reading
+    // it back whole from `body` just after its parts were written stalls.
+    Vec3 Request(AutoplayBody& body, AutoplayAction action) const;
+    // The physics part of the step against `near`, from `position` (the
+    // body's own); Unsure, with `body` left as it was, when it moved the
+    // player further than the boxes near its start can tell (the step is
+    // then taken against all).
+    StepResult StepAmong(AutoplayBody& body, Vec3 position, const NearBoxes& near) const;
     // Buckets the view's boxes for the steps of one choice.
     void Index(const AutoplayRules& rules, const AutoplayView& view);
     // The best found from `start` (the state before step `from`), pressing
