@@ -15,6 +15,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     GameObject& ref = *obj;
     if (parent) {
         ref.parent_ = parent;
+        ref.transform_.parent_ = &parent->transform_;
         ref.scene_ = parent->scene_;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(obj));
@@ -132,6 +133,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = Detach();
     if (!self) return;
     parent_ = newParent;
+    transform_.parent_ = newParent ? &newParent->transform_ : nullptr;
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));

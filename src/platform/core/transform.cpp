@@ -4,11 +4,6 @@
 
 namespace prism {
 
-Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
-    return p ? &p->transform() : nullptr;
-}
-
 Vec3 Transform::position() const {
     const Transform* p = parent();
     return p ? p->TransformPoint(localPosition) : localPosition;

@@ -11,7 +11,7 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     Vec3 localPosition = Vec3::zero();
     Quat localRotation = Quat::identity();
@@ -38,7 +38,11 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const;
 
 private:
+    // Kept by GameObject as the object moves: asked at every level of every
+    // walk up the tree (world placement, UI layout), so a plain read.
+    friend class GameObject;
     GameObject& owner_;
+    Transform* parent_ = nullptr;
 };
 
 }  // namespace prism
