@@ -70,10 +70,13 @@ bool AutoplayPlanner::Allowed(const AutoplayRules& rules, const AutoplayBody& bo
 
 bool AutoplayPlanner::Step(AutoplayBody& body, AutoplayAction action) const {
     const int bucket = index_.BucketOf(body.position.z);
-    const NearBoxes near{index_.Boxes(SUPPORTS, bucket), index_.Boxes(BLOCKS, bucket), index_.Boxes(ZONES, bucket),
-                         index_.Boxes(PICKUPS, bucket),  index_.Indices(PICKUPS, bucket), false};
+    if (bucket != nearBucket_) {
+        near_ = {index_.Boxes(SUPPORTS, bucket), index_.Boxes(BLOCKS, bucket), index_.Boxes(ZONES, bucket),
+                 index_.Boxes(PICKUPS, bucket),  index_.Indices(PICKUPS, bucket), false};
+        nearBucket_ = bucket;
+    }
     const Vec3 position = Request(body, action);
-    const StepResult result = StepAmong(body, position, near);
+    const StepResult result = StepAmong(body, position, near_);
     if (result != StepResult::Unsure) return result == StepResult::Alive;
     const NearBoxes every{view_->supports(), view_->blocks(), view_->zones(), pickupBoxes_, everyPickup_, true};
     return StepAmong(body, position, every) == StepResult::Alive;
@@ -243,6 +246,7 @@ void AutoplayPlanner::Index(const AutoplayRules& rules, const AutoplayView& view
     for (const AutoplayView::Pickup& p : view.pickups())
         pickupBoxes_.push_back(Grown(p.box, -PICKUP_MARGIN, -PICKUP_MARGIN));
     index_.Build({view.supports(), view.blocks(), view.zones(), pickupBoxes_}, reach);
+    nearBucket_ = NO_BUCKET;
     everyPickup_.resize(view.pickups().size());
     for (std::size_t i = 0; i < everyPickup_.size(); ++i) everyPickup_[i] = uint16_t(i);
 }

@@ -94,6 +94,7 @@ public:
 
 private:
     // The view's boxes near one point along z, or all of them.
+    static constexpr int NO_BUCKET = -2;
     struct NearBoxes {
         std::span<const Bounds> supports, blocks, zones;
         std::span<const Bounds> pickups;
@@ -163,6 +164,10 @@ private:
     std::vector<Bounds> pickupBoxes_;
     // Every index of each list, for a step that the near boxes cannot settle.
     std::vector<uint16_t> everyPickup_;
+    // The near boxes of the bucket the last step began in: steps run a few
+    // to a bucket, and looking a bucket's lists up costs as much as a test.
+    mutable int nearBucket_ = NO_BUCKET;
+    mutable NearBoxes near_;
     int guardSteps_ = 1;
     long budget_ = 0;
     // The states of one rollout per depth, before each step.
