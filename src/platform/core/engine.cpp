@@ -1,6 +1,7 @@
 #include "platform/core/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -12,9 +13,14 @@ namespace prism {
 namespace {
 Engine* g_current = nullptr;
 constexpr double FIXED_EPSILON = 1e-7;
+
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 }  // namespace
 
-Engine::Engine() : ddolScene_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+Engine::Engine() : ddolScene_(std::make_unique<Scene>("DontDestroyOnLoad")), serial_(NextSerial()) {
     previous_ = g_current;
     g_current = this;
     scenes_.push_back(std::make_unique<Scene>("Untitled"));

@@ -67,10 +67,21 @@ public:
         systems_.push_back(std::move(s));
         return ref;
     }
+    // Asked every frame by many components, and the map compares type names:
+    // each type's answer is kept until a system is added or another engine asks.
     template <class T>
     T* GetSystem() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        struct Kept {
+            uint64_t engine = 0;
+            std::size_t systems = 0;
+            T* system = nullptr;
+        };
+        thread_local Kept kept;
+        if (kept.engine != serial_ || kept.systems != systems_.size()) {
+            auto it = systemsByType_.find(std::type_index(typeid(T)));
+            kept = {serial_, systems_.size(), it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second)};
+        }
+        return kept.system;
     }
     template <class T>
     T& GetOrAddSystem() {
@@ -210,6 +221,8 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, EngineSystem*> systemsByType_;
+    // Unique to this engine for the process's life, unlike its address.
+    const uint64_t serial_;
     Engine* previous_ = nullptr;
 };
 

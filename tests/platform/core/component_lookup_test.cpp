@@ -2,6 +2,7 @@
 // object's components must show in the next answer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -96,6 +97,31 @@ TEST(ComponentLookup, ACastAnswersAsDynamicCastForEveryClassAskedAgain) {
         EXPECT_EQ(o.GetComponent<HeardPart>(), &heard);
         EXPECT_EQ(o.GetComponent<Part>(), static_cast<Part*>(&heard));
         EXPECT_EQ(o.GetComponent<Listener>(), static_cast<Listener*>(&heard));
+    }
+}
+
+struct Counter : EngineSystem {};
+struct Other : EngineSystem {};
+struct Third : EngineSystem {};
+
+// Engines come and go (one per test, often at the same address and with as
+// many systems); each must answer for its own systems, before and after one
+// is added.
+TEST(EngineLookup, ASystemIsFoundInItsOwnEngineOnceAdded) {
+    for (int round = 0; round < 4; ++round) {
+        auto engine = std::make_unique<Engine>();
+        EXPECT_EQ(engine->GetSystem<Counter>(), nullptr) << "round " << round;
+        auto& counter = engine->AddSystem<Counter>();
+        EXPECT_EQ(engine->GetSystem<Counter>(), &counter) << "round " << round;
+        // Every other round the second system is another kind.
+        if (round % 2 == 0) {
+            auto& other = engine->AddSystem<Other>();
+            EXPECT_EQ(engine->GetSystem<Other>(), &other) << "round " << round;
+        } else {
+            engine->AddSystem<Third>();
+            EXPECT_EQ(engine->GetSystem<Other>(), nullptr) << "round " << round;
+        }
+        EXPECT_EQ(&engine->GetOrAddSystem<Counter>(), &counter);
     }
 }
 
