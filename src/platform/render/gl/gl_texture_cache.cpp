@@ -2,6 +2,17 @@
 
 namespace prism {
 
+GLuint NewClampedTexture() {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
 GlTextureCache::~GlTextureCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
 }
@@ -11,12 +22,7 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     Entry& entry = it->second;
     if (added) {
         entry.texture = texture;
-        glGenTextures(1, &entry.id);
-        glBindTexture(GL_TEXTURE_2D, entry.id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        entry.id = NewClampedTexture();
     }
     if (entry.version != texture->version()) {
         const Bitmap& image = texture->bitmap();

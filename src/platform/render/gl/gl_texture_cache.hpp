@@ -10,6 +10,9 @@
 
 namespace prism {
 
+// A new texture, bound, that filters linearly and clamps at its edges.
+GLuint NewClampedTexture();
+
 class GlTextureCache {
 public:
     GlTextureCache() = default;

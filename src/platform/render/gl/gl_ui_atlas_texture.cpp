@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "platform/render/gl/gl_texture_cache.hpp"
+
 namespace prism {
 
-GlUiAtlasTexture::GlUiAtlasTexture(UiAtlas& atlas) : atlas_(atlas) {
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+GlUiAtlasTexture::GlUiAtlasTexture(UiAtlas& atlas) : atlas_(atlas), id_(NewClampedTexture()) {
     constexpr int side = UiAtlas::SIDE;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     // A texture made without texels is undefined until written: zeros go in
